@@ -1,0 +1,32 @@
+// Today's date and the time of day, from the system clock or, in tests, from an override.
+#pragma once
+
+#include <QDate>
+#include <QTime>
+
+#include <chrono>
+
+namespace platform {
+
+QDate today();
+// Time since midnight, local time, as finely as the system clock tells it.
+std::chrono::nanoseconds timeOfDay();
+
+// While one lives, today() answers its date and timeOfDay() its time.
+class ClockOverride
+{
+public:
+    explicit ClockOverride(QDate date, QTime time = QTime(12, 0));
+    ~ClockOverride();
+    ClockOverride(const ClockOverride &) = delete;
+    ClockOverride &operator=(const ClockOverride &) = delete;
+    void set(QDate date, QTime time = QTime(12, 0));
+
+    QDate date;
+    QTime time;
+
+private:
+    ClockOverride *previous;
+};
+
+} // namespace platform

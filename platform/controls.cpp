@@ -1,0 +1,259 @@
+// The controls of the windows, each built from one line of a window's layout block, in twips.
+#include "platform/controls.h"
+
+#include "platform/form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+QStringList fontFamilies()
+{
+    // Liberation Sans has the metrics of the classic interface fonts; DejaVu Sans stands in.
+    return { u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s };
+}
+
+template <typename W>
+W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
+{
+    widget->setObjectName(name.toString());
+    widget->setGeometry(rect.toPixels());
+    if (extras & Bold)
+        widget->setFont(boldCaptionFont());
+    return widget;
+}
+
+void fillBackground(QWidget *widget, int colour, QPalette::ColorRole role = QPalette::Window)
+{
+    if (colour == NoColour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(QRgb(colour)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(role == QPalette::Window);
+}
+
+Qt::Alignment horizontal(Extras extras)
+{
+    return (extras & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QList<Timer *> &allTimers()
+{
+    static QList<Timer *> timers;
+    return timers;
+}
+
+} // namespace
+
+QFont boldCaptionFont()
+{
+    QFont font;
+    font.setFamilies(fontFamilies());
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+QFont defaultFont()
+{
+    QFont font;
+    font.setFamilies(fontFamilies());
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QPushButton *button(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    int colour, Extras extras)
+{
+    auto *b = place(new QPushButton(caption, parent), name, rect, extras);
+    if (colour != NoColour) {
+        // A style sheet with a border of its own fills the button in the exact solid colour;
+        // a background alone would be shaded by the style.
+        const QColor c = QColor::fromRgb(QRgb(colour));
+        b->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
+QPushButton:focus { border: 2px solid #000000; }
+QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
+QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s
+                             .arg(c.name(), c.darker(115).name()));
+    }
+    return b;
+}
+
+QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect, int colour,
+    Extras extras)
+{
+    auto *l = place(new QLabel(caption, parent), name, rect, extras);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(horizontal(extras) | Qt::AlignTop);
+    if (extras & Border) {
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+    }
+    fillBackground(l, colour);
+    return l;
+}
+
+QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, int colour, Extras extras)
+{
+    auto *t = place(new QLineEdit(parent), name, rect, extras);
+    // Nothing the user types or pastes is cut short.
+    t->setMaxLength(std::numeric_limits<int>::max());
+    t->setAlignment(horizontal(extras) | Qt::AlignVCenter);
+    fillBackground(t, colour, QPalette::Base);
+    return t;
+}
+
+QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    int colour, Extras extras)
+{
+    auto *c = place(new QCheckBox(caption, parent), name, rect, extras);
+    fillBackground(c, colour);
+    return c;
+}
+
+QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption,
+    TwipRect rect, int colour, Extras extras)
+{
+    auto *o = place(new QRadioButton(caption, parent), name, rect, extras);
+    fillBackground(o, colour);
+    return o;
+}
+
+QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    int colour, Extras extras)
+{
+    auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
+    fillBackground(f, colour);
+    return f;
+}
+
+void Image::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+Image *image(QWidget *parent, QStringView name, const QString &picture, TwipRect rect,
+    Extras extras)
+{
+    auto *i = place(new Image(parent), name, rect, extras);
+    if (extras & Border) {
+        i->setFrameShape(QFrame::Box);
+        i->setLineWidth(1);
+    }
+    i->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QImageReader reader(picture);
+    if (extras & Stretch)
+        reader.setScaledSize(i->contentsRect().size());
+    i->setPixmap(QPixmap::fromImage(reader.read()));
+    return i;
+}
+
+Line::Line(QWidget *parent, TwipPoint from, TwipPoint to)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint a = from.toPixels();
+    const QPoint b = to.toPixels();
+    const QPoint topLeft(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+    const QPoint bottomRight(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+    setGeometry(QRect(topLeft, bottomRight));
+    start = a;
+    end = b;
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawLine(start - pos(), end - pos());
+}
+
+Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to)
+{
+    auto *l = new Line(parent, from, to);
+    l->setObjectName(name.toString());
+    return l;
+}
+
+Timer::Timer(QObject *parent, int intervalMs)
+    : QObject(parent)
+    , qtimer(new QTimer(this))
+{
+    allTimers().append(this);
+    connect(qtimer, &QTimer::timeout, this, &Timer::timer);
+    setInterval(intervalMs);
+}
+
+Timer::~Timer()
+{
+    allTimers().removeOne(this);
+}
+
+void Timer::setInterval(int intervalMs)
+{
+    ms = intervalMs;
+    if (ms > 0)
+        qtimer->start(ms);
+    else
+        qtimer->stop();
+}
+
+bool Timer::isRunning() const
+{
+    return qtimer->isActive();
+}
+
+void Timer::fire()
+{
+    emit timer();
+}
+
+void Timer::stopAll()
+{
+    for (Timer *t : allTimers())
+        t->setInterval(0);
+}
+
+Timer *timer(QObject *parent, QStringView name, int intervalMs)
+{
+    auto *t = new Timer(parent, intervalMs);
+    t->setObjectName(name.toString());
+    return t;
+}
+
+QMenu *menu(Form *form, QStringView name, const QString &caption)
+{
+    QMenu *m = form->menuBar()->addMenu(caption);
+    m->setObjectName(name.toString());
+    return m;
+}
+
+QAction *menuItem(QMenu *menu, QStringView name, const QString &caption)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name.toString());
+    return a;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+// Form: a top-level window of the program with a client area laid out in twips.
+#pragma once
+
+#include "platform/twips.h"
+
+#include <QMainWindow>
+
+namespace platform {
+
+class Form;
+
+// What a window may ask of the program around it: to go to another window or to end.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    // Windows are numbered as their names: 1 is the main window, 2 to 6 the mini-programs.
+    virtual void goTo(int formNumber) = 0;
+    virtual void endProgram() = 0;
+    // The title bar's close button was pressed on this window.
+    virtual void closeRequested(Form *form) = 0;
+};
+
+class Form : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // colour is 0xRRGGBB. The menu bar, where the window has one, stands above the client area.
+    Form(Navigator *navigator, const QString &title, TwipSize clientSize, unsigned colour,
+        bool hasMenuBar);
+
+    // The client area: every control of the window lies in it.
+    QWidget *client() const { return clientArea; }
+    TwipSize clientSize() const { return size; }
+    bool isLoaded() const { return loaded; }
+    Navigator *navigator() const { return nav; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    // Runs once, when the window is shown for the first time, before it becomes visible.
+    virtual void onLoad() { }
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Navigator *nav;
+    QWidget *clientArea;
+    TwipSize size;
+    bool hasMenu;
+    bool loaded = false;
+};
+
+} // namespace platform
+
+namespace platform {
+// The program's look, the same on every desktop: one style, the program's own fonts.
+void setUpApplication();
+} // namespace platform

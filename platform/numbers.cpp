@@ -1,0 +1,173 @@
+// Numbers read from and written as text, as the windows show them.
+#include "platform/numbers.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+int digitValue(char16_t c, int base)
+{
+    int d = -1;
+    if (c >= u'0' && c <= u'9')
+        d = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+        d = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        d = c - u'A' + 10;
+    return d < base ? d : -1;
+}
+
+// Reads over blanks and reports the character there, or 0 at the end.
+struct Reader {
+    QStringView text;
+    qsizetype pos = 0;
+
+    char16_t peek()
+    {
+        while (pos < text.size() && isBlank(text[pos].unicode()))
+            ++pos;
+        return pos < text.size() ? text[pos].unicode() : u'\0';
+    }
+};
+
+double wholeNumber(Reader &in, int base)
+{
+    double value = 0;
+    for (int d; (d = digitValue(in.peek(), base)) >= 0; ++in.pos)
+        value = value * base + d;
+    return value;
+}
+
+double decimalFromChars(const std::string &number)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Past the range of a double: strtod in the C locale gives infinity, or the nearest
+        // value to zero.
+        static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+        return strtod_l(number.c_str(), nullptr, cLocale);
+    }
+    return value;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    Reader in { text };
+    if (in.peek() == u'&') {
+        ++in.pos;
+        const char16_t radix = in.peek();
+        if (radix == u'H' || radix == u'h') {
+            ++in.pos;
+            return wholeNumber(in, 16);
+        }
+        if (radix == u'O' || radix == u'o') {
+            ++in.pos;
+            return wholeNumber(in, 8);
+        }
+        return 0;
+    }
+
+    std::string number;
+    number.reserve(std::min<qsizetype>(text.size(), 64) + 8);
+    char16_t c = in.peek();
+    if (c == u'+' || c == u'-') {
+        if (c == u'-')
+            number += '-';
+        ++in.pos;
+    }
+    bool digits = false;
+    bool point = false;
+    for (;; ++in.pos) {
+        c = in.peek();
+        if (c >= u'0' && c <= u'9') {
+            number += char(c);
+            digits = true;
+        } else if (c == u'.' && !point) {
+            number += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+        Reader exponent = in;
+        ++exponent.pos;
+        std::string part = "e";
+        const char16_t sign = exponent.peek();
+        if (sign == u'+' || sign == u'-') {
+            part += char(sign);
+            ++exponent.pos;
+        }
+        bool expDigits = false;
+        for (char16_t e; (e = exponent.peek()) >= u'0' && e <= u'9'; ++exponent.pos) {
+            part += char(e);
+            expDigits = true;
+        }
+        if (expDigits)
+            number += part;
+    }
+    return decimalFromChars(number);
+}
+
+QString generalNumberText(double value, const QLocale &locale)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+        std::chars_format::general, 15);
+    QString text;
+    text.reserve(result.ptr - buffer + 2);
+    const QString separator = locale.decimalPoint();
+    for (const char *p = buffer; p != result.ptr; ++p) {
+        if (*p == '.')
+            text += separator;
+        else if (*p == 'e')
+            text += QLatin1Char('E');
+        else
+            text += QLatin1Char(*p);
+    }
+    return text;
+}
+
+QString wholeNumberText(qint64 value)
+{
+    return QString::number(value);
+}
+
+std::optional<qint16> to_int16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double below = std::floor(value);
+    const double fraction = value - below; // exact for every double
+    double rounded = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0))
+        rounded = below + 1;
+    if (rounded < -32768 || rounded > 32767)
+        return std::nullopt;
+    return qint16(rounded);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+// Form1: the main window "Вертилада", from which the five mini-programs start.
+#pragma once
+
+#include "platform/form.h"
+
+class QLabel;
+class QPushButton;
+namespace platform {
+class Image;
+}
+
+class Form1 : public platform::Form
+{
+    Q_OBJECT
+public:
+    explicit Form1(platform::Navigator *navigator);
+
+private:
+    void onCommand2Click();
+    void onCommand3Click();
+    void onCommand4Click();
+    void onCommand5Click();
+    void onCommand6Click();
+    void onCommand1Click();
+
+    QPushButton *Command2;
+    QPushButton *Command3;
+    QPushButton *Command4;
+    QPushButton *Command5;
+    QPushButton *Command6;
+    QPushButton *Command1;
+    QLabel *Label1;
+    QLabel *Label2;
+    platform::Image *Image1;
+};

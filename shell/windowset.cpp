@@ -1,0 +1,108 @@
+// WindowSet: the six windows of the program, each created on its first show, and the way
+// between them.
+#include "shell/windowset.h"
+
+#include "apps/calculator/form3.h"
+#include "apps/calendar/form5.h"
+#include "apps/lucky7/form2.h"
+#include "apps/restaurant/form4.h"
+#include "apps/test/form6.h"
+#include "platform/controls.h"
+#include "shell/form1.h"
+#include "shell/navframe.h"
+
+#include <QCoreApplication>
+
+WindowSet::WindowSet() = default;
+
+WindowSet::~WindowSet() = default;
+
+void WindowSet::start()
+{
+    goTo(1);
+}
+
+platform::Form *WindowSet::create(int formNumber)
+{
+    std::unique_ptr<platform::Form> form;
+    switch (formNumber) {
+    case 1:
+        form = std::make_unique<Form1>(this);
+        break;
+    case 2:
+        form = std::make_unique<Form2>(this);
+        break;
+    case 3:
+        form = std::make_unique<Form3>(this);
+        break;
+    case 4:
+        form = std::make_unique<Form4>(this);
+        break;
+    case 5:
+        form = std::make_unique<Form5>(this);
+        break;
+    case 6:
+        form = std::make_unique<Form6>(this);
+        break;
+    default:
+        return nullptr;
+    }
+    if (formNumber != 1)
+        NavFrame::attach(form.get(), formNumber, this);
+    forms[formNumber] = std::move(form);
+    return forms[formNumber].get();
+}
+
+void WindowSet::goTo(int formNumber)
+{
+    if (ended || formNumber < 1 || formNumber > formCount)
+        return;
+    platform::Form *target = forms[formNumber].get();
+    for (const auto &form : forms) {
+        if (form && form.get() != target && form->isVisible())
+            form->hide();
+    }
+    if (!target)
+        target = create(formNumber);
+    // The first show runs the window's Load handler before it becomes visible.
+    target->show();
+    target->raise();
+    target->activateWindow();
+}
+
+void WindowSet::endProgram()
+{
+    if (ended)
+        return;
+    ended = true;
+    platform::Timer::stopAll();
+    for (const auto &form : forms) {
+        if (form)
+            form->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void WindowSet::closeRequested(platform::Form *form)
+{
+    if (form == forms[1].get())
+        endProgram();
+    else
+        goTo(1);
+}
+
+platform::Form *WindowSet::form(int formNumber) const
+{
+    if (formNumber < 1 || formNumber > formCount)
+        return nullptr;
+    return forms[formNumber].get();
+}
+
+platform::Form *WindowSet::shown() const
+{
+    for (const auto &form : forms) {
+        if (form && form->isVisible())
+            return form.get();
+    }
+    return nullptr;
+}

@@ -1,0 +1,38 @@
+// WindowSet: the six windows of the program, each created on its first show, and the way
+// between them.
+#pragma once
+
+#include "platform/form.h"
+
+#include <array>
+#include <memory>
+
+class WindowSet : public platform::Navigator
+{
+public:
+    static constexpr int formCount = 6;
+
+    WindowSet();
+    ~WindowSet() override;
+
+    // Creates the main window and shows it.
+    void start();
+    // Hides the window shown, then shows the target, creating it on the first visit.
+    void goTo(int formNumber) override;
+    // Stops every timer, hides every window and leaves the event loop with status 0.
+    void endProgram() override;
+    // On a mini-program window the close button acts as "Меню", on the main window as "Выход".
+    void closeRequested(platform::Form *form) override;
+
+    // The window, or nullptr while it has not been created.
+    platform::Form *form(int formNumber) const;
+    // The window the user sees, or nullptr after the end.
+    platform::Form *shown() const;
+    bool hasEnded() const { return ended; }
+
+private:
+    platform::Form *create(int formNumber);
+
+    std::array<std::unique_ptr<platform::Form>, formCount + 1> forms; // [0] stays empty
+    bool ended = false;
+};

@@ -1,0 +1,39 @@
+// Helpers shared by the tests: controls by name, the program's look, a pinned locale.
+#pragma once
+
+#include "platform/form.h"
+#include "platform/messages.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The control of that name; a missing control stops the test run with its name.
+template <typename T>
+T *child(const QObject *parent, QStringView name)
+{
+    T *c = parent->findChild<T *>(name.toString());
+    if (!c)
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name.toString()));
+    return c;
+}
+
+// The program's style and fonts, and Russian regional settings unless a test says otherwise.
+inline void setUpTestApplication()
+{
+    platform::setUpApplication();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+// Pins the locale for one scope.
+class LocaleOverride
+{
+public:
+    explicit LocaleOverride(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleOverride() { QLocale::setDefault(previous); }
+
+private:
+    QLocale previous = QLocale();
+};

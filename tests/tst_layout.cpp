@@ -1,0 +1,197 @@
+// The windows' layouts: sizes, names, places, colours, fonts, and captions that fit.
+#include "platform/controls.h"
+#include "shell/windowset.h"
+#include "testutil.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+
+using namespace platform;
+
+namespace {
+
+// Every control of a window: the client area's children, and those of its frames.
+QList<QWidget *> controlsOf(QWidget *parent)
+{
+    QList<QWidget *> controls;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        controls.append(w);
+        if (qobject_cast<QGroupBox *>(w))
+            controls.append(controlsOf(w));
+    }
+    return controls;
+}
+
+// Why the caption does not fit, or an empty text when it does.
+QString captionProblem(QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->text().isEmpty())
+            return {};
+        const QRect box = l->contentsRect();
+        const QRect needed = fm.boundingRect(box, int(l->alignment()) | Qt::TextWordWrap, l->text());
+        if (needed.width() > box.width() || needed.height() > box.height())
+            return u"label needs %1x%2, has %3x%4"_s.arg(needed.width())
+                .arg(needed.height())
+                .arg(box.width())
+                .arg(box.height());
+        return {};
+    }
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        const int needed = fm.horizontalAdvance(b->text()) + 4;
+        if (needed > b->width() || fm.height() > b->height())
+            return u"button needs %1 px, has %2"_s.arg(needed).arg(b->width());
+        return {};
+    }
+    if (auto *c = qobject_cast<QAbstractButton *>(w)) { // check boxes and option buttons
+        QStyleOptionButton option;
+        option.initFrom(c);
+        option.text = c->text();
+        const bool check = qobject_cast<QCheckBox *>(c);
+        const QRect contents = c->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, c);
+        const int needed = fm.horizontalAdvance(c->text());
+        if (needed > contents.width() || fm.height() > c->height())
+            return u"needs %1 px beside its indicator, has %2"_s.arg(needed).arg(contents.width());
+        return {};
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        const int needed = fm.horizontalAdvance(g->title()) + 16;
+        if (!g->title().isEmpty() && needed > g->width())
+            return u"frame caption needs %1 px, has %2"_s.arg(needed).arg(g->width());
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_Layout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void windows_data();
+    void windows();
+    void controls_data();
+    void controls();
+    void mainWindowSpots_data();
+    void mainWindowSpots();
+    void photographFillsItsFrame();
+
+private:
+    WindowSet set;
+};
+
+void tst_Layout::windows_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addRow("Form1") << 1 << u"Вертилада"_s << QSize(533, 299) << qRgb(0xFF, 0xFF, 0x80);
+    QTest::addRow("Form2") << 2 << u"Счастливая 7"_s << QSize(403, 316) << qRgb(0xFF, 0x80, 0x80);
+    QTest::addRow("Form3") << 3 << u"Калькулятор"_s << QSize(519, 343) << qRgb(0x80, 0xFF, 0x80);
+    QTest::addRow("Form4") << 4 << u"Ресторан \"Атлантида\""_s << QSize(625, 360)
+                           << qRgb(0xFF, 0xC0, 0xFF);
+    QTest::addRow("Form5") << 5 << u"Ваш календарь"_s << QSize(687, 264) << qRgb(0x80, 0x80, 0xFF);
+    QTest::addRow("Form6") << 6 << u"Тест"_s << QSize(688, 551) << qRgb(0xFF, 0xFF, 0x00);
+}
+
+void tst_Layout::windows()
+{
+    QFETCH(int, form);
+    QFETCH(QString, title);
+    QFETCH(QSize, client);
+    QFETCH(QRgb, colour);
+    MessageRecorder messages;
+    set.goTo(form);
+    Form *f = set.form(form);
+    QCOMPARE(f->windowTitle(), title);
+    QCOMPARE(f->client()->size(), client);
+    QCOMPARE(f->client()->grab().toImage().pixel(client.width() - 2, client.height() - 2), colour);
+    QVERIFY2(f->maximumSize().width() > client.width(), "the window stays sizable");
+}
+
+void tst_Layout::controls_data()
+{
+    QTest::addColumn<int>("form");
+    for (int i = 1; i <= WindowSet::formCount; ++i)
+        QTest::addRow("Form%d", i) << i;
+}
+
+void tst_Layout::controls()
+{
+    QFETCH(int, form);
+    MessageRecorder messages;
+    set.goTo(form);
+    Form *f = set.form(form);
+    QSet<QString> names;
+    for (QWidget *w : controlsOf(f->client())) {
+        const QString name = w->objectName();
+        QVERIFY2(!name.isEmpty(), qPrintable(u"a %1 has no name"_s.arg(w->metaObject()->className())));
+        QVERIFY2(!names.contains(name), qPrintable(name + u" is named twice"_s));
+        names.insert(name);
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+            qPrintable(name + u" lies outside its window or frame"_s));
+        const QString problem = captionProblem(w);
+        QVERIFY2(problem.isEmpty(), qPrintable(name + u": "_s + problem));
+    }
+}
+
+void tst_Layout::mainWindowSpots_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<bool>("bold");
+    QTest::addRow("Command2") << u"Command2"_s << QRect(3720, 240, 2535, 495)
+                              << qRgb(0xFF, 0x00, 0x00) << false;
+    QTest::addRow("Command5") << u"Command5"_s << QRect(3720, 2400, 2535, 495)
+                              << qRgb(0x80, 0x80, 0xFF) << false;
+    QTest::addRow("Command1") << u"Command1"_s << QRect(6720, 3720, 975, 615)
+                              << qRgb(0xFF, 0xFF, 0x80) << true;
+    QTest::addRow("Label2") << u"Label2"_s << QRect(480, 4080, 2415, 375) << qRgb(0xFF, 0xFF, 0x80)
+                            << false;
+}
+
+void tst_Layout::mainWindowSpots()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QRgb, colour);
+    QFETCH(bool, bold);
+    set.goTo(1);
+    auto *w = child<QWidget>(set.form(1), name);
+    QCOMPARE(w->geometry(),
+        (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
+    QCOMPARE(w->font().bold(), bold);
+    // The solid colour, not a shaded one, just inside the border.
+    const QImage shot = w->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(3, 3)), QColor(colour));
+    QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() - 4)), QColor(colour));
+}
+
+void tst_Layout::photographFillsItsFrame()
+{
+    set.goTo(1);
+    auto *photo = child<Image>(set.form(1), u"Image1");
+    QCOMPARE(photo->frameShape(), QFrame::Box);
+    QCOMPARE(photo->pixmap().size(), photo->contentsRect().size());
+    const QImage shot = photo->grab().toImage();
+    QCOMPARE(shot.pixel(0, 0), qRgb(0, 0, 0));
+    QVERIFY2(shot.pixel(84, 112) != qRgb(0xFF, 0xFF, 0x80), "the photograph is drawn");
+}
+
+QTEST_MAIN(tst_Layout)
+#include "tst_layout.moc"

@@ -1,0 +1,247 @@
+// The platform layer: controls, the window base, and the seams for messages, clock and chance.
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "platform/random.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <array>
+
+using namespace platform;
+
+namespace {
+
+class CountingForm : public Form
+{
+public:
+    CountingForm()
+        : Form(nullptr, u"Проба"_s, { 6045, 4740 }, 0xFF8080, true)
+    {
+        menu(this, u"Файл", u"Файл"_s);
+    }
+    int loads = 0;
+    bool visibleDuringLoad = true;
+
+protected:
+    void onLoad() override
+    {
+        ++loads;
+        visibleDuringLoad = isVisible();
+    }
+};
+
+} // namespace
+
+class tst_Platform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void formLoadsOnceBeforeItIsVisible();
+    void formClientAreaHasItsExactSize();
+    void optionButtonsExcludeEachOtherInsideTheirFrame();
+    void imagesStretchedOrNatural();
+    void linesAreOnePixelWide();
+    void timerFiresStopsAndReallyTicks();
+    void recorderKeepsMessages();
+    void messageOfAHiddenWindowOpensOverTheVisibleOne();
+    void realMessageBoxOpensAndCloses();
+    void randomSequenceAndGenerator();
+    void clockOverride();
+};
+
+void tst_Platform::formLoadsOnceBeforeItIsVisible()
+{
+    CountingForm form;
+    QCOMPARE(form.loads, 0);
+    QVERIFY(!form.isLoaded());
+    form.show();
+    QCOMPARE(form.loads, 1);
+    QVERIFY(!form.visibleDuringLoad);
+    form.hide();
+    form.show();
+    QCOMPARE(form.loads, 1);
+}
+
+void tst_Platform::formClientAreaHasItsExactSize()
+{
+    CountingForm form;
+    form.show();
+    QCOMPARE(form.client()->size(), QSize(403, 316));
+    QVERIFY(form.menuWidget()->isVisible());
+    QCOMPARE(form.client()->palette().color(QPalette::Window), QColor(0xFF8080));
+    QCOMPARE(form.client()->grab().toImage().pixel(5, 5), qRgb(0xFF, 0x80, 0x80));
+}
+
+void tst_Platform::optionButtonsExcludeEachOtherInsideTheirFrame()
+{
+    QWidget window;
+    QGroupBox *a = frame(&window, u"Frame1", QString(), { 0, 0, 2055, 1575 }, 0xFFFF80);
+    QGroupBox *b = frame(&window, u"Frame2", QString(), { 0, 1600, 2055, 1575 }, 0xFFFF80);
+    QRadioButton *a1 = optionButton(a, u"Option1", u"один"_s, { 240, 240, 1575, 255 });
+    QRadioButton *a2 = optionButton(a, u"Option2", u"два"_s, { 240, 720, 1575, 255 });
+    QRadioButton *b1 = optionButton(b, u"Option3", u"три"_s, { 240, 240, 1575, 255 });
+    a1->click();
+    b1->click();
+    QVERIFY(a1->isChecked() && b1->isChecked());
+    a2->click();
+    QVERIFY(!a1->isChecked() && a2->isChecked());
+    QVERIFY2(b1->isChecked(), "another frame is not touched");
+    QCOMPARE(a2->geometry(), QRect(16, 48, 105, 17));
+}
+
+void tst_Platform::imagesStretchedOrNatural()
+{
+    QWidget window;
+    Image *photo = image(&window, u"Image1", u":/assets/main-photo.jpg"_s,
+        { 360, 360, 2535, 3375 }, Stretch | Border);
+    Image *prize = image(&window, u"Image2", u":/assets/prize-tulips.jpg"_s,
+        { 240, 1080, 3060, 2310 }, Border);
+    QCOMPARE(photo->geometry(), QRect(24, 24, 169, 225));
+    QCOMPARE(photo->pixmap().size(), photo->contentsRect().size());
+    QCOMPARE(prize->pixmap().size(), QSize(200, 150));
+    QSignalSpy clicks(prize, &Image::clicked);
+    QTest::mouseClick(prize, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void tst_Platform::linesAreOnePixelWide()
+{
+    QWidget window;
+    window.resize(200, 200);
+    window.setStyleSheet(u"background: white"_s);
+    Line *horizontal = line(&window, u"Line1", { 1320, 600 }, { 1800, 600 });
+    Line *diagonal = line(&window, u"Line7", { 1680, 3720 }, { 1440, 3960 });
+    QCOMPARE(horizontal->geometry(), QRect(88, 40, 33, 1));
+    QCOMPARE(diagonal->geometry(), QRect(96, 248, 17, 17));
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.pixel(100, 40), qRgb(0, 0, 0));
+    QCOMPARE(shot.pixel(100, 41), qRgb(255, 255, 255));
+    QVERIFY(horizontal->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void tst_Platform::timerFiresStopsAndReallyTicks()
+{
+    Timer t(nullptr, 60000);
+    QSignalSpy ticks(&t, &Timer::timer);
+    QVERIFY(t.isRunning());
+    QCOMPARE(t.interval(), 60000);
+    t.fire();
+    QCOMPARE(ticks.count(), 1);
+    t.setInterval(0);
+    QVERIFY(!t.isRunning());
+
+    Timer quick(nullptr, 20);
+    QSignalSpy quickTicks(&quick, &Timer::timer);
+    QVERIFY(quickTicks.wait(5000));
+    Timer::stopAll();
+    QVERIFY(!quick.isRunning());
+    QCOMPARE(quick.interval(), 0);
+}
+
+void tst_Platform::recorderKeepsMessages()
+{
+    MessageRecorder outer;
+    {
+        MessageRecorder inner;
+        showMessage(nullptr, u"Вы проиграли"_s, u"Результат игры"_s, MsgIcon::None);
+        QCOMPARE(inner.count(), 1);
+        QCOMPARE(inner.last().prompt, u"Вы проиграли"_s);
+        QCOMPARE(inner.last().title, u"Результат игры"_s);
+        QCOMPARE(inner.last().icon, MsgIcon::None);
+    }
+    showMessage(nullptr, u"б"_s, u"в"_s, MsgIcon::Error);
+    QCOMPARE(outer.count(), 1);
+    QCOMPARE(outer.last().icon, MsgIcon::Error);
+}
+
+void tst_Platform::messageOfAHiddenWindowOpensOverTheVisibleOne()
+{
+    QWidget hidden;
+    QWidget shown;
+    shown.show();
+    MessageRecorder messages;
+    showMessage(&hidden, u"а"_s, u"б"_s, MsgIcon::Error);
+    QCOMPARE(messages.last().over, &shown);
+    showMessage(&shown, u"а"_s, u"б"_s, MsgIcon::None);
+    QCOMPARE(messages.last().over, &shown);
+}
+
+void tst_Platform::realMessageBoxOpensAndCloses()
+{
+    QWidget window;
+    window.show();
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, &window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showMessage(&window, u"Деление на ноль невозможно"_s, u"Калькулятор"_s, MsgIcon::Error);
+    QCOMPARE(text, u"Деление на ноль невозможно"_s);
+    QCOMPARE(title, u"Калькулятор"_s);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+}
+
+void tst_Platform::randomSequenceAndGenerator()
+{
+    {
+        RandomSequence seq({ 0.75f, 0.10f });
+        reseedFromTime();
+        QCOMPARE(next(), 0.75f);
+        QCOMPARE(next(), 0.10f);
+        QCOMPARE(seq.remaining(), 0);
+    }
+    reseed(42);
+    std::array<float, 8> first {};
+    for (float &f : first)
+        f = next();
+    reseed(42);
+    for (float f : first)
+        QCOMPARE(next(), f);
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const float r = next();
+        QVERIFY(r >= 0.0f && r < 1.0f);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    QVERIFY(lowest < 0.001f && highest > 0.999f);
+    reseedFromTime();
+    const float a = next();
+    reseedFromTime();
+    const float b = next();
+    QVERIFY2(a != b, "two reseeds in quick succession draw independently");
+}
+
+void tst_Platform::clockOverride()
+{
+    {
+        ClockOverride at(QDate(2024, 2, 29), QTime(0, 0, 1, 500));
+        QCOMPARE(today(), QDate(2024, 2, 29));
+        QCOMPARE(timeOfDay(), std::chrono::milliseconds(1500));
+        at.set(QDate(2024, 3, 1));
+        QCOMPARE(today(), QDate(2024, 3, 1));
+    }
+    QCOMPARE(today(), QDate::currentDate());
+    QVERIFY(timeOfDay() < std::chrono::hours(25));
+}
+
+QTEST_MAIN(tst_Platform)
+#include "tst_platform.moc"

@@ -1,0 +1,69 @@
+// Renders every window of the program, fresh and in use, into PNG files of a folder.
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "shell/windowset.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T *child(QWidget *form, const QString &name)
+{
+    T *c = form->findChild<T *>(name);
+    if (!c)
+        qFatal("screenshots: no control %s", qPrintable(name));
+    return c;
+}
+
+struct Scene {
+    QString file;
+    int form;
+    std::function<void(QWidget *)> use; // what the user has done in the window
+};
+
+const QList<Scene> scenes = {
+    { u"form1-main.png"_s, 1, {} },
+    { u"form2-lucky7.png"_s, 2, {} },
+    { u"form3-calculator.png"_s, 3, {} },
+    { u"form4-restaurant.png"_s, 4, {} },
+    { u"form5-calendar.png"_s, 5, {} },
+    { u"form6-test.png"_s, 6, {} },
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setUpApplication();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"docs/screenshots"_s;
+    QDir().mkpath(folder);
+
+    platform::MessageRecorder messages;
+    QTextStream out(stdout);
+    for (const Scene &scene : scenes) {
+        WindowSet windows;
+        windows.goTo(scene.form);
+        QWidget *form = windows.form(scene.form);
+        if (scene.use)
+            scene.use(form);
+        QApplication::processEvents();
+        const QString path = folder + u'/' + scene.file;
+        if (!form->grab().save(path))
+            qFatal("screenshots: cannot write %s", qPrintable(path));
+        out << path << Qt::endl;
+    }
+    return 0;
+}
