@@ -30,8 +30,7 @@ QStringList fontFamilies()
     return { u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s };
 }
 
-template <typename W>
-W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
+template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
     widget->setObjectName(name.toString());
     widget->setGeometry(rect.toPixels());
@@ -91,8 +90,8 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
         b->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
 QPushButton:focus { border: 2px solid #000000; }
 QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
-QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s
-                             .arg(c.name(), c.darker(115).name()));
+QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
+            c.name(), c.darker(115).name()));
     }
     return b;
 }
@@ -130,8 +129,8 @@ QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, T
     return c;
 }
 
-QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption,
-    TwipRect rect, int colour, Extras extras)
+QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    int colour, Extras extras)
 {
     auto *o = place(new QRadioButton(caption, parent), name, rect, extras);
     fillBackground(o, colour);
@@ -153,8 +152,8 @@ void Image::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-Image *image(QWidget *parent, QStringView name, const QString &picture, TwipRect rect,
-    Extras extras)
+Image *image(
+    QWidget *parent, QStringView name, const QString &picture, TwipRect rect, Extras extras)
 {
     auto *i = place(new Image(parent), name, rect, extras);
     if (extras & Border) {

@@ -44,13 +44,13 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
 // Labels wrap their text; it is aligned left unless Centred.
 QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect, int colour,
     Extras extras = Plain);
-QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, int colour = NoColour,
-    Extras extras = Plain);
+QLineEdit *textBox(
+    QWidget *parent, QStringView name, TwipRect rect, int colour = NoColour, Extras extras = Plain);
 QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
     int colour = NoColour, Extras extras = Plain);
 // Option buttons with the same parent (a frame) exclude each other.
-QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption,
-    TwipRect rect, int colour = NoColour, Extras extras = Plain);
+QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    int colour = NoColour, Extras extras = Plain);
 // A frame holds controls whose positions are relative to it; an empty caption draws none.
 QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
     int colour, Extras extras = Plain);

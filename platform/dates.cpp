@@ -5,7 +5,8 @@ namespace platform {
 
 namespace {
 
-struct Scanner {
+struct Scanner
+{
     QStringView text;
     qsizetype pos = 0;
 

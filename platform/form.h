@@ -10,7 +10,8 @@ namespace platform {
 class Form;
 
 // What a window may ask of the program around it: to go to another window or to end.
-class Navigator {
+class Navigator
+{
 public:
     virtual ~Navigator() = default;
     // Windows are numbered as their names: 1 is the main window, 2 to 6 the mini-programs.

@@ -19,7 +19,8 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
 class MessageRecorder
 {
 public:
-    struct Message {
+    struct Message
+    {
         QString prompt;
         QString title;
         MsgIcon icon;

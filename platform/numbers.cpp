@@ -30,7 +30,8 @@ int digitValue(char16_t c, int base)
 }
 
 // Reads over blanks and reports the character there, or 0 at the end.
-struct Reader {
+struct Reader
+{
     QStringView text;
     qsizetype pos = 0;
 
@@ -135,8 +136,8 @@ QString generalNumberText(double value, const QLocale &locale)
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-        std::chars_format::general, 15);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     QString text;
     text.reserve(result.ptr - buffer + 2);
     const QString separator = locale.decimalPoint();

@@ -15,21 +15,24 @@ constexpr int toPixels(int twips)
     return twips / twipsPerPixel;
 }
 
-struct TwipSize {
+struct TwipSize
+{
     int width;
     int height;
 
     QSize toPixels() const { return { platform::toPixels(width), platform::toPixels(height) }; }
 };
 
-struct TwipPoint {
+struct TwipPoint
+{
     int x;
     int y;
 
     QPoint toPixels() const { return { platform::toPixels(x), platform::toPixels(y) }; }
 };
 
-struct TwipRect {
+struct TwipRect
+{
     int left;
     int top;
     int width;

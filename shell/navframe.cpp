@@ -13,13 +13,15 @@ using namespace platform;
 
 namespace {
 
-struct FrameButton {
+struct FrameButton
+{
     const char16_t *name;
     TwipRect rect;
     int colour;
 };
 
-struct FrameRow {
+struct FrameRow
+{
     int form;
     const char16_t *firstMenu; // its name is its caption
     const char16_t *programMenu;
@@ -63,7 +65,8 @@ void NavFrame::attach(Form *form, int formNumber, Navigator *navigator)
     if (!row)
         return;
     QWidget *client = form->client();
-    auto goTo = [navigator](int target) { return [navigator, target] { navigator->goTo(target); }; };
+    auto goTo
+        = [navigator](int target) { return [navigator, target] { navigator->goTo(target); }; };
     auto end = [navigator] { navigator->endProgram(); };
 
     QMenu *first = menu(form, row->firstMenu, QString::fromUtf16(row->firstMenu));
@@ -78,8 +81,8 @@ void NavFrame::attach(Form *form, int formNumber, Navigator *navigator)
         if (target == formNumber)
             continue;
         const QString name = u"mnu"_s + QString::number(item++);
-        QObject::connect(menuItem(programs, name, programCaptions[target - 2]),
-            &QAction::triggered, form, goTo(target));
+        QObject::connect(menuItem(programs, name, programCaptions[target - 2]), &QAction::triggered,
+            form, goTo(target));
     }
 
     const FrameButton &m = row->menuButton;

@@ -11,8 +11,7 @@
 using namespace Qt::StringLiterals;
 
 // The control of that name; a missing control stops the test run with its name.
-template <typename T>
-T *child(const QObject *parent, QStringView name)
+template <typename T> T *child(const QObject *parent, QStringView name)
 {
     T *c = parent->findChild<T *>(name.toString());
     if (!c)

@@ -81,8 +81,7 @@ void tst_Dates::names_data()
     const QLocale en(QLocale::English, QLocale::UnitedKingdom);
     QTest::addRow("Russian December") << ru << QDate(2026, 12, 22) << u"Декабрь"_s << u"Вторник"_s;
     QTest::addRow("Russian March") << ru << QDate(1990, 3, 15) << u"Март"_s << u"Четверг"_s;
-    QTest::addRow("Russian May Sunday") << ru << QDate(2024, 5, 12) << u"Май"_s
-                                        << u"Воскресенье"_s;
+    QTest::addRow("Russian May Sunday") << ru << QDate(2024, 5, 12) << u"Май"_s << u"Воскресенье"_s;
     QTest::addRow("English") << en << QDate(2026, 12, 22) << u"December"_s << u"Tuesday"_s;
 }
 
@@ -104,19 +103,18 @@ void tst_Dates::differences_data()
     QTest::addColumn<qint64>("days");
 
     QTest::addRow("same day") << QDate(2026, 12, 22) << QDate(2026, 12, 22) << 0LL << 0LL;
-    QTest::addRow("31 January to 1 February") << QDate(2026, 1, 31) << QDate(2026, 2, 1) << 1LL
-                                              << 1LL;
+    QTest::addRow("31 January to 1 February")
+        << QDate(2026, 1, 31) << QDate(2026, 2, 1) << 1LL << 1LL;
     QTest::addRow("1 to 31 January") << QDate(2026, 1, 1) << QDate(2026, 1, 31) << 0LL << 30LL;
     QTest::addRow("backwards") << QDate(2027, 1, 1) << QDate(2026, 12, 22) << -1LL << -10LL;
     QTest::addRow("over a leap day") << QDate(2024, 2, 28) << QDate(2024, 3, 1) << 1LL << 2LL;
-    QTest::addRow("over 1900, no leap day") << QDate(1900, 2, 28) << QDate(1900, 3, 1) << 1LL
-                                            << 1LL;
-    QTest::addRow("31 December to 1 January") << QDate(2025, 12, 31) << QDate(2026, 1, 1) << 1LL
-                                              << 1LL;
-    QTest::addRow("a century") << QDate(1926, 12, 22) << QDate(2026, 12, 22) << 1200LL
-                               << 36525LL;
-    QTest::addRow("year 1 to today") << QDate(1, 1, 1) << QDate(2026, 12, 22) << 24311LL
-                                     << 739971LL;
+    QTest::addRow("over 1900, no leap day")
+        << QDate(1900, 2, 28) << QDate(1900, 3, 1) << 1LL << 1LL;
+    QTest::addRow("31 December to 1 January")
+        << QDate(2025, 12, 31) << QDate(2026, 1, 1) << 1LL << 1LL;
+    QTest::addRow("a century") << QDate(1926, 12, 22) << QDate(2026, 12, 22) << 1200LL << 36525LL;
+    QTest::addRow("year 1 to today")
+        << QDate(1, 1, 1) << QDate(2026, 12, 22) << 24311LL << 739971LL;
 }
 
 void tst_Dates::differences()

@@ -40,7 +40,8 @@ QString captionProblem(QWidget *w)
         if (l->text().isEmpty())
             return {};
         const QRect box = l->contentsRect();
-        const QRect needed = fm.boundingRect(box, int(l->alignment()) | Qt::TextWordWrap, l->text());
+        const QRect needed
+            = fm.boundingRect(box, int(l->alignment()) | Qt::TextWordWrap, l->text());
         if (needed.width() > box.width() || needed.height() > box.height())
             return u"label needs %1x%2, has %3x%4"_s.arg(needed.width())
                 .arg(needed.height())
@@ -139,7 +140,8 @@ void tst_Layout::controls()
     QSet<QString> names;
     for (QWidget *w : controlsOf(f->client())) {
         const QString name = w->objectName();
-        QVERIFY2(!name.isEmpty(), qPrintable(u"a %1 has no name"_s.arg(w->metaObject()->className())));
+        QVERIFY2(
+            !name.isEmpty(), qPrintable(u"a %1 has no name"_s.arg(w->metaObject()->className())));
         QVERIFY2(!names.contains(name), qPrintable(name + u" is named twice"_s));
         names.insert(name);
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),

@@ -32,10 +32,10 @@ int visibleCount(const WindowSet &windows)
 }
 
 // The "Меню" and "Выход" buttons of each mini-program window.
-const char16_t *const menuButton[] = { nullptr, nullptr, u"Command1", u"Command1", u"Command3",
-    u"Command1", u"Command2" };
-const char16_t *const exitButton[] = { nullptr, nullptr, u"Command2", u"Command2", u"Command2",
-    u"Command2", u"Command3" };
+const char16_t *const menuButton[]
+    = { nullptr, nullptr, u"Command1", u"Command1", u"Command3", u"Command1", u"Command2" };
+const char16_t *const exitButton[]
+    = { nullptr, nullptr, u"Command2", u"Command2", u"Command2", u"Command2", u"Command3" };
 
 } // namespace
 

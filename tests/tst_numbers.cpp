@@ -61,8 +61,8 @@ void tst_Numbers::leadingNumber_data()
     QTest::addRow("huge negative is minus infinite") << u"-1e999"_s << -inf;
     QTest::addRow("tiny exponent is 0") << u"1e-999"_s << 0.0;
     QTest::addRow("very long exponent") << u"1e99999999999999999999"_s << inf;
-    QTest::addRow("largest double") << u"1.7976931348623157e308"_s
-                                    << std::numeric_limits<double>::max();
+    QTest::addRow("largest double")
+        << u"1.7976931348623157e308"_s << std::numeric_limits<double>::max();
     QTest::addRow("hexadecimal") << u"&HFF"_s << 255.0;
     QTest::addRow("hexadecimal lower case") << u"&hff"_s << 255.0;
     QTest::addRow("hexadecimal read unsigned") << u"&HFFFFFFFF"_s << 4294967295.0;
@@ -121,13 +121,13 @@ void tst_Numbers::generalNumberText_data()
     QTest::addRow("1E+15") << 1e15 << u"1E+15"_s;
     QTest::addRow("1E+20") << 1e20 << u"1E+20"_s;
     QTest::addRow("mantissa with exponent") << 1.5e20 << u"1,5E+20"_s;
-    QTest::addRow("largest double") << std::numeric_limits<double>::max()
-                                    << u"1,79769313486232E+308"_s;
+    QTest::addRow("largest double")
+        << std::numeric_limits<double>::max() << u"1,79769313486232E+308"_s;
     QTest::addRow("0.0001 without exponent") << 0.0001 << u"0,0001"_s;
     QTest::addRow("1E-05") << 0.00001 << u"1E-05"_s;
     QTest::addRow("negative small") << -1.25e-7 << u"-1,25E-07"_s;
-    QTest::addRow("smallest denormal") << std::numeric_limits<double>::denorm_min()
-                                       << u"4,94065645841247E-324"_s;
+    QTest::addRow("smallest denormal")
+        << std::numeric_limits<double>::denorm_min() << u"4,94065645841247E-324"_s;
     QTest::addRow("no grouping") << 1234567.0 << u"1234567"_s;
     QTest::addRow("rounds up into next digit") << 0.99999999999999999 << u"1"_s;
     QTest::addRow("infinity") << std::numeric_limits<double>::infinity() << u"INF"_s;
@@ -146,13 +146,14 @@ void tst_Numbers::generalNumberTextFollowsLocale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    QTest::addRow("English point") << QLocale(QLocale::English, QLocale::UnitedStates) << 0.25
-                                   << u"0.25"_s;
+    QTest::addRow("English point")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << 0.25 << u"0.25"_s;
     QTest::addRow("German comma") << QLocale(QLocale::German, QLocale::Germany) << 1234.5
                                   << u"1234,5"_s;
     QTest::addRow("C locale exponent") << QLocale::c() << -1.5e-20 << u"-1.5E-20"_s;
-    QTest::addRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << 0.5
-                                      << u"0"_s + QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint() + u"5"_s;
+    QTest::addRow("Arabic separator")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << 0.5
+        << u"0"_s + QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint() + u"5"_s;
 }
 
 void tst_Numbers::generalNumberTextFollowsLocale()

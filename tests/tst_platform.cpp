@@ -102,10 +102,10 @@ void tst_Platform::optionButtonsExcludeEachOtherInsideTheirFrame()
 void tst_Platform::imagesStretchedOrNatural()
 {
     QWidget window;
-    Image *photo = image(&window, u"Image1", u":/assets/main-photo.jpg"_s,
-        { 360, 360, 2535, 3375 }, Stretch | Border);
-    Image *prize = image(&window, u"Image2", u":/assets/prize-tulips.jpg"_s,
-        { 240, 1080, 3060, 2310 }, Border);
+    Image *photo = image(&window, u"Image1", u":/assets/main-photo.jpg"_s, { 360, 360, 2535, 3375 },
+        Stretch | Border);
+    Image *prize = image(
+        &window, u"Image2", u":/assets/prize-tulips.jpg"_s, { 240, 1080, 3060, 2310 }, Border);
     QCOMPARE(photo->geometry(), QRect(24, 24, 169, 225));
     QCOMPARE(photo->pixmap().size(), photo->contentsRect().size());
     QCOMPARE(prize->pixmap().size(), QSize(200, 150));

@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-T *child(QWidget *form, const QString &name)
+template <typename T> T *child(QWidget *form, const QString &name)
 {
     T *c = form->findChild<T *>(name);
     if (!c)
@@ -25,7 +24,8 @@ T *child(QWidget *form, const QString &name)
     return c;
 }
 
-struct Scene {
+struct Scene
+{
     QString file;
     int form;
     std::function<void(QWidget *)> use; // what the user has done in the window
