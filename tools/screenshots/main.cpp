@@ -1,12 +1,15 @@
 // Renders every window of the program, fresh and in use, into PNG files of a folder.
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "shell/windowset.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextStream>
 #include <QWidget>
 
@@ -37,6 +40,11 @@ const QList<Scene> scenes = {
     { u"form3-calculator.png"_s, 3, {} },
     { u"form4-restaurant.png"_s, 4, {} },
     { u"form5-calendar.png"_s, 5, {} },
+    { u"form5-calendar-count.png"_s, 5,
+        [](QWidget *form) {
+            child<QLineEdit>(form, u"Text1"_s)->setText(u"15.03.1990"_s);
+            child<QPushButton>(form, u"Command5"_s)->click();
+        } },
     { u"form6-test.png"_s, 6, {} },
 };
 
@@ -52,6 +60,9 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
 
     platform::MessageRecorder messages;
+    // One fixed day, a Sunday in September (the longest month and weekday names), keeps the
+    // pictures the same from run to run.
+    platform::ClockOverride clock(QDate(2026, 9, 27));
     QTextStream out(stdout);
     for (const Scene &scene : scenes) {
         WindowSet windows;
