@@ -142,6 +142,15 @@ QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, Twip
 {
     auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
     fillBackground(f, colour);
+    // A plain line around the frame, its caption set into the top line; the style's own frame
+    // would tint the inside.
+    const QString fill
+        = colour == NoColour ? u"transparent"_s : QColor::fromRgb(QRgb(colour)).name();
+    const int captionMiddle = caption.isEmpty() ? 0 : QFontMetrics(f->font()).height() / 2;
+    f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px; }
+QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
+    padding: 0px 2px; background-color: %2; })"_s.arg(captionMiddle)
+                         .arg(fill));
     return f;
 }
 
