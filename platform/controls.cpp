@@ -46,7 +46,11 @@ void fillBackground(QWidget *widget, int colour, QPalette::ColorRole role = QPal
     QPalette palette = widget->palette();
     palette.setColor(role, QColor::fromRgb(QRgb(colour)));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(role == QPalette::Window);
+    if (role == QPalette::Window) {
+        // Check boxes and option buttons would otherwise fill with the style's button colour.
+        widget->setBackgroundRole(QPalette::Window);
+        widget->setAutoFillBackground(true);
+    }
 }
 
 Qt::Alignment horizontal(Extras extras)

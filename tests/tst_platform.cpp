@@ -6,7 +6,10 @@
 #include "testutil.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +52,7 @@ private slots:
     void formLoadsOnceBeforeItIsVisible();
     void formClientAreaHasItsExactSize();
     void optionButtonsExcludeEachOtherInsideTheirFrame();
+    void controlsFillTheirOwnColour();
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
     void timerFiresStopsAndReallyTicks();
@@ -99,6 +103,22 @@ void tst_Platform::optionButtonsExcludeEachOtherInsideTheirFrame()
     QCOMPARE(a2->geometry(), QRect(16, 48, 105, 17));
     // The frame is filled in its exact colour inside its line.
     QCOMPARE(a->grab().toImage().pixel(130, 100), qRgb(0xFF, 0xFF, 0x80));
+}
+
+void tst_Platform::controlsFillTheirOwnColour()
+{
+    QWidget window;
+    const QList<QWidget *> controls = {
+        checkBox(&window, u"Check1", u"чек"_s, { 0, 0, 1455, 375 }, 0xC0FFC0),
+        optionButton(&window, u"Option1", u"один"_s, { 0, 480, 1455, 375 }, 0xC0FFC0),
+        label(&window, u"Label1", u"метка"_s, { 0, 960, 1455, 375 }, 0xC0FFC0),
+        textBox(&window, u"Text1", { 0, 1440, 1455, 375 }, 0xC0FFC0),
+    };
+    for (QWidget *c : controls) {
+        const QImage shot = c->grab().toImage();
+        QVERIFY2(QColor(shot.pixel(shot.width() - 4, shot.height() / 2)) == QColor(0xC0FFC0),
+            qPrintable(c->objectName()));
+    }
 }
 
 void tst_Platform::imagesStretchedOrNatural()

@@ -5,6 +5,7 @@
 #include "shell/windowset.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -39,6 +40,17 @@ const QList<Scene> scenes = {
     { u"form2-lucky7.png"_s, 2, {} },
     { u"form3-calculator.png"_s, 3, {} },
     { u"form4-restaurant.png"_s, 4, {} },
+    { u"form4-restaurant-order.png"_s, 4,
+        [](QWidget *f) {
+            const QList<std::pair<int, QString>> order
+                = { { 1, u"2"_s }, { 2, u"1"_s }, { 6, u"1"_s }, { 8, u"3"_s }, { 10, u"1"_s } };
+            for (const auto &[item, quantity] : order) {
+                child<QCheckBox>(f, u"Check%1"_s.arg(item))->setChecked(true);
+                child<QLineEdit>(f, u"Text%1"_s.arg(item))->setText(quantity);
+            }
+            child<QLineEdit>(f, u"Text12"_s)->setText(u"4"_s);
+            child<QPushButton>(f, u"Command1"_s)->click();
+        } },
     { u"form5-calendar.png"_s, 5, {} },
     { u"form5-calendar-count.png"_s, 5,
         [](QWidget *form) {
