@@ -3,9 +3,29 @@
 
 #include "platform/form.h"
 
+class QLabel;
+class QPushButton;
+namespace platform {
+class Image;
+}
+
 class Form2 : public platform::Form
 {
     Q_OBJECT
 public:
     explicit Form2(platform::Navigator *navigator);
+
+protected:
+    void onLoad() override;
+
+private:
+    void onImage1Click();
+    void onCommand3Click();
+
+    QLabel *Label2;
+    platform::Image *Image1;
+    QPushButton *Command3;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
 };
