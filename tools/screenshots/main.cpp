@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/messages.h"
+#include "platform/random.h"
 #include "shell/windowset.h"
 
 #include <QApplication>
@@ -38,6 +39,11 @@ struct Scene
 const QList<Scene> scenes = {
     { u"form1-main.png"_s, 1, {} },
     { u"form2-lucky7.png"_s, 2, {} },
+    { u"form2-lucky7-won.png"_s, 2,
+        [](QWidget *form) {
+            platform::RandomSequence draw({ 0.31f, 0.75f, 0.05f });
+            child<QPushButton>(form, u"Command3"_s)->click();
+        } },
     { u"form3-calculator.png"_s, 3, {} },
     { u"form4-restaurant.png"_s, 4, {} },
     { u"form4-restaurant-order.png"_s, 4,
