@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextStream>
 #include <QWidget>
 
@@ -64,6 +65,12 @@ const QList<Scene> scenes = {
             child<QPushButton>(form, u"Command5"_s)->click();
         } },
     { u"form6-test.png"_s, 6, {} },
+    { u"form6-test-answers.png"_s, 6,
+        [](QWidget *f) {
+            for (const QString &answer : { u"Option3"_s, u"Option4"_s, u"Option7"_s, u"Option12"_s,
+                     u"Option15"_s, u"Option16"_s })
+                child<QRadioButton>(f, answer)->click();
+        } },
 };
 
 } // namespace

@@ -1,0 +1,344 @@
+// The test window: the verdict, the minute's time-out, answers that stay, one answer per question.
+#include "apps/test/form6.h"
+#include "platform/controls.h"
+#include "shell/windowset.h"
+#include "testutil.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+using namespace platform;
+
+namespace {
+
+const QString passedText = u"Поздравляю! Вам присвоено звание профессора!"_s;
+const QString failedText = u"К сожалению вы не правы, попробуйте ещё раз!"_s;
+const QString timeOutText = u"Контрольвремени 60 секунд превышен"_s;
+
+QRadioButton *option(QWidget *form, int n)
+{
+    return child<QRadioButton>(form, u"Option%1"_s.arg(n));
+}
+
+// The numbers of the selected options, in order.
+QList<int> selected(QWidget *form)
+{
+    QList<int> numbers;
+    for (int n = 1; n <= 18; ++n) {
+        if (option(form, n)->isChecked())
+            numbers.append(n);
+    }
+    return numbers;
+}
+
+// The user chooses these answers by clicking them.
+void choose(QWidget *form, const QList<int> &options)
+{
+    for (int n : options)
+        option(form, n)->click();
+}
+
+// What the window looks like at one moment: is the test still running?
+struct State
+{
+    bool timerRunning;
+    bool readyEnabled;
+};
+
+State stateOf(QWidget *form)
+{
+    return { child<Timer>(form, u"Timer1")->isRunning(),
+        child<QPushButton>(form, u"Command1")->isEnabled() };
+}
+
+} // namespace
+
+class tst_Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void layoutSpots_data();
+    void layoutSpots();
+    void loadClearsSelectedAnswers();
+    void verdict_data();
+    void verdict();
+    void timeOut_data();
+    void timeOut();
+    void noTimeOutAfterVerdict();
+    void minutePassesWhileTheVerdictIsOpen();
+    void leavingAndReturningKeepsEverything();
+    void oneAnswerPerQuestion();
+    void exitWhileTheTimerRuns_data();
+    void exitWhileTheTimerRuns();
+};
+
+void tst_Test::layoutSpots_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("Label1") << u"Label1"_s << QRect(960, 0, 3855, 615)
+                            << u"В каком слове произнисится мягкий глухой шипящий согласный?"_s;
+    QTest::addRow("Label5") << u"Label5"_s << QRect(5280, 2640, 3855, 615)
+                            << u"Шейный отдел позвоночника млекопитающих состоит из:"_s;
+    QTest::addRow("Frame3") << u"Frame3"_s << QRect(2040, 6000, 2055, 1575) << QString();
+    QTest::addRow("Option5") << u"Option5"_s << QRect(240, 720, 1575, 255) << u"фенОмен"_s;
+    QTest::addRow("Option16") << u"Option16"_s << QRect(240, 240, 1575, 315) << u"2 камер"_s;
+    QTest::addRow("Command1") << u"Command1"_s << QRect(4320, 7680, 1575, 495) << u"Готово"_s;
+    // A line's row gives its two end points.
+    QTest::addRow("Line1") << u"Line1"_s << QRect(QPoint(5040, 0), QPoint(5040, 7560)) << QString();
+}
+
+void tst_Test::layoutSpots()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(6);
+    auto *w = child<QWidget>(windows.form(6), name);
+    if (auto *l = qobject_cast<Line *>(w)) {
+        QCOMPARE(l->from(), (TwipPoint { twips.left(), twips.top() }).toPixels());
+        QCOMPARE(l->to(), (TwipPoint { twips.right(), twips.bottom() }).toPixels());
+        return;
+    }
+    QCOMPARE(w->geometry(),
+        (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(l->text(), caption);
+        QCOMPARE(l->frameShape(), QFrame::Box);
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QVERIFY(!l->font().bold());
+    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        QCOMPARE(g->title(), caption);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->font().bold(), qobject_cast<QPushButton *>(b) != nullptr);
+    }
+    if (!qobject_cast<QRadioButton *>(w)) {
+        // Labels and the button are filled inside their border; the style draws a frame's panel
+        // a shade darker over its fill, which shows in the margin above the panel.
+        const QImage shot = w->grab().toImage();
+        const QPoint spot = qobject_cast<QGroupBox *>(w) ? QPoint(w->width() / 2, 1)
+                                                         : QPoint(w->width() - 4, w->height() - 4);
+        QCOMPARE(QColor(shot.pixel(spot)), QColor(0xFFFF80));
+    }
+}
+
+void tst_Test::loadClearsSelectedAnswers()
+{
+    // Answers selected before the first show, as if left over: Load clears every one of them.
+    Form6 form(nullptr);
+    choose(&form, { 3, 4, 9, 10, 14, 18 });
+    QCOMPARE(selected(&form).size(), 6);
+    form.show();
+    QCOMPARE(selected(&form), QList<int>());
+    // Clearing leaves the options of a frame excluding each other.
+    choose(&form, { 1, 2 });
+    QCOMPARE(selected(&form), QList<int> { 2 });
+}
+
+void tst_Test::verdict_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("passed");
+    const QList<int> right = { 3, 5, 7, 10, 15, 17 };
+    QTest::addRow("none selected") << QList<int>() << false;
+    QTest::addRow("all right") << right << true;
+    QTest::addRow("all right, chosen after wrong ones")
+        << QList<int> { 1, 4, 8, 11, 13, 16 } + right << true;
+    QTest::addRow("five right, the last unanswered") << right.first(5) << false;
+    // Each question wrong alone, the others right: both wrong positions occur.
+    const int wrong[] = { 1, 6, 8, 12, 13, 18 };
+    for (int q = 0; q < 6; ++q) {
+        QList<int> answers = right;
+        answers[q] = wrong[q];
+        QTest::addRow("question %d wrong (Option%d)", q + 1, wrong[q]) << answers << false;
+    }
+}
+
+void tst_Test::verdict()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, passed);
+    MessageRecorder messages;
+    State whileOpen {};
+    WindowSet windows;
+    windows.goTo(6);
+    Form *form = windows.form(6);
+    messages.onMessage = [&, form](const MessageRecorder::Message &) { whileOpen = stateOf(form); };
+    choose(form, answers);
+    child<QPushButton>(form, u"Command1")->click();
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().prompt, passed ? passedText : failedText);
+    QCOMPARE(messages.last().title, u"Тест"_s);
+    QCOMPARE(messages.last().icon, MsgIcon::None);
+    QCOMPARE(messages.last().over, form);
+    QVERIFY2(!whileOpen.timerRunning && !whileOpen.readyEnabled,
+        "the test is finished when its box opens");
+    QVERIFY(!stateOf(form).timerRunning);
+    QVERIFY(!stateOf(form).readyEnabled);
+    // Finished for good: the answers can still change, nothing evaluates them.
+    choose(form, { 1, 4 });
+    child<QPushButton>(form, u"Command1")->click();
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(option(form, 1)->isChecked());
+}
+
+void tst_Test::timeOut_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addRow("test window shown") << 6;
+    QTest::addRow("main window shown") << 1;
+    QTest::addRow("calculator shown") << 3;
+}
+
+void tst_Test::timeOut()
+{
+    QFETCH(int, shown);
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.start();
+    windows.goTo(6);
+    Form *form = windows.form(6);
+    choose(form, { 3, 5 });
+    windows.goTo(shown);
+    State whileOpen {};
+    int firedWhileOpen = 0;
+    messages.onMessage = [&, form](const MessageRecorder::Message &) {
+        whileOpen = stateOf(form);
+        // The box left open for another minute: the timer must not bring a second one.
+        if (firedWhileOpen++ == 0)
+            child<Timer>(form, u"Timer1")->fire();
+    };
+    child<Timer>(form, u"Timer1")->fire();
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().prompt, timeOutText);
+    QCOMPARE(messages.last().title, u"Контроль времени"_s);
+    QCOMPARE(messages.last().icon, MsgIcon::Error);
+    QCOMPARE(messages.last().over, windows.form(shown));
+    QVERIFY2(!whileOpen.timerRunning && !whileOpen.readyEnabled,
+        "the test is finished when its box opens");
+    QCOMPARE(windows.shown(), windows.form(shown));
+
+    windows.goTo(6);
+    QVERIFY(!stateOf(form).timerRunning);
+    QVERIFY(!stateOf(form).readyEnabled);
+    QCOMPARE(selected(form), (QList<int> { 3, 5 }));
+    child<Timer>(form, u"Timer1")->fire();
+    child<QPushButton>(form, u"Command1")->click();
+    QCOMPARE(messages.count(), 1);
+}
+
+void tst_Test::noTimeOutAfterVerdict()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(6);
+    Form *form = windows.form(6);
+    child<QPushButton>(form, u"Command1")->click();
+    QCOMPARE(messages.count(), 1);
+    windows.goTo(1);
+    child<Timer>(form, u"Timer1")->fire();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().prompt, failedText);
+}
+
+void tst_Test::minutePassesWhileTheVerdictIsOpen()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(6);
+    Form *form = windows.form(6);
+    messages.onMessage = [form, fired = false](const MessageRecorder::Message &) mutable {
+        if (!std::exchange(fired, true))
+            child<Timer>(form, u"Timer1")->fire();
+    };
+    choose(form, { 3, 5, 7, 10, 15, 17 });
+    child<QPushButton>(form, u"Command1")->click();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().prompt, passedText);
+}
+
+void tst_Test::leavingAndReturningKeepsEverything()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.start();
+    windows.goTo(6);
+    Form *form = windows.form(6);
+    auto *timer1 = child<Timer>(form, u"Timer1");
+    choose(form, { 2, 5, 9, 10, 14 });
+
+    windows.goTo(1);
+    windows.goTo(4);
+    child<QPushButton>(windows.form(4), u"Command3")->click(); // Меню
+    child<QPushButton>(windows.form(1), u"Command6")->click(); // Тест
+    QCOMPARE(windows.shown(), form);
+
+    QCOMPARE(selected(form), (QList<int> { 2, 5, 9, 10, 14 }));
+    QCOMPARE(child<Timer>(form, u"Timer1"), timer1);
+    QVERIFY(timer1->isRunning());
+    QCOMPARE(timer1->interval(), 60000);
+    QVERIFY(stateOf(form).readyEnabled);
+    QCOMPARE(messages.count(), 0);
+}
+
+void tst_Test::oneAnswerPerQuestion()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(6);
+    Form *form = windows.form(6);
+    QCOMPARE(selected(form), QList<int>());
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int i = 1; i <= 3; ++i) {
+            const int n = frame * 3 + i;
+            option(form, n)->click();
+            QCOMPARE(option(form, n)->parentWidget()->objectName(), u"Frame%1"_s.arg(frame + 1));
+            QList<int> expected;
+            for (int earlier = 0; earlier < frame; ++earlier)
+                expected.append(earlier * 3 + 3); // the last one clicked in each earlier frame
+            expected.append(n);
+            QCOMPARE(selected(form), expected);
+        }
+    }
+    QCOMPARE(messages.count(), 0);
+}
+
+void tst_Test::exitWhileTheTimerRuns_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addRow("Form6 Command3 (Выход)") << 6 << u"Command3"_s;
+    QTest::addRow("Form1 Command1 (Выход)") << 1 << u"Command1"_s;
+    QTest::addRow("Form2 Command2 (Выход)") << 2 << u"Command2"_s;
+}
+
+void tst_Test::exitWhileTheTimerRuns()
+{
+    QFETCH(int, from);
+    QFETCH(QString, control);
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.start();
+    windows.goTo(6);
+    auto *timer1 = child<Timer>(windows.form(6), u"Timer1");
+    windows.goTo(from);
+    QVERIFY(timer1->isRunning());
+    child<QPushButton>(windows.form(from), control)->click();
+    QVERIFY(windows.hasEnded());
+    QVERIFY(!timer1->isRunning());
+    QCOMPARE(messages.count(), 0);
+}
+
+QTEST_MAIN(tst_Test)
+#include "tst_test.moc"
