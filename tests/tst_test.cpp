@@ -122,11 +122,9 @@ void tst_Test::layoutSpots()
         QCOMPARE(b->font().bold(), qobject_cast<QPushButton *>(b) != nullptr);
     }
     if (!qobject_cast<QRadioButton *>(w)) {
-        // Labels and the button are filled inside their border; the style draws a frame's panel
-        // a shade darker over its fill, which shows in the margin above the panel.
+        // The solid colour just inside the border.
         const QImage shot = w->grab().toImage();
-        const QPoint spot = qobject_cast<QGroupBox *>(w) ? QPoint(w->width() / 2, 1)
-                                                         : QPoint(w->width() - 4, w->height() - 4);
+        const QPoint spot(w->width() - 4, w->height() - 4);
         QCOMPARE(QColor(shot.pixel(spot)), QColor(0xFFFF80));
     }
 }
