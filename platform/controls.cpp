@@ -213,6 +213,8 @@ Timer::Timer(QObject *parent, int intervalMs)
     , qtimer(new QTimer(this))
 {
     allTimers().append(this);
+    // A minute means a minute: coarse timers may fire up to a second early.
+    qtimer->setTimerType(Qt::PreciseTimer);
     connect(qtimer, &QTimer::timeout, this, &Timer::timer);
     setInterval(intervalMs);
 }
