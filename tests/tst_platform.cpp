@@ -55,6 +55,7 @@ private slots:
     void controlsFillTheirOwnColour();
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
+    void labelBreaksANumberTooLongForOneLine();
     void timerFiresStopsAndReallyTicks();
     void recorderKeepsMessages();
     void messageOfAHiddenWindowOpensOverTheVisibleOne();
@@ -149,6 +150,25 @@ void tst_Platform::linesAreOnePixelWide()
     QCOMPARE(shot.pixel(100, 40), qRgb(0, 0, 0));
     QCOMPARE(shot.pixel(100, 41), qRgb(255, 255, 255));
     QVERIFY(horizontal->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void tst_Platform::labelBreaksANumberTooLongForOneLine()
+{
+    QWidget window;
+    window.resize(200, 200);
+    QLabel *l
+        = label(&window, u"LbResult", u"0,333333333333333"_s, { 0, 0, 975, 615 }, 0xFFFFFF, Border);
+    QCOMPARE(l->text(), u"0,333333333333333"_s);
+    const QImage shot = l->grab().toImage();
+    const QFontMetrics fm(l->font());
+    auto inkInRow = [&](int y) {
+        for (int x = 2; x < shot.width() - 2; ++x)
+            if (qGray(shot.pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    QVERIFY2(inkInRow(1 + fm.ascent() / 2), "first line");
+    QVERIFY2(inkInRow(1 + fm.lineSpacing() + fm.ascent() / 2), "the rest goes on in a second line");
 }
 
 void tst_Platform::timerFiresStopsAndReallyTicks()
