@@ -161,14 +161,17 @@ void tst_Platform::labelBreaksANumberTooLongForOneLine()
     QCOMPARE(l->text(), u"0,333333333333333"_s);
     const QImage shot = l->grab().toImage();
     const QFontMetrics fm(l->font());
-    auto inkInRow = [&](int y) {
-        for (int x = 2; x < shot.width() - 2; ++x)
-            if (qGray(shot.pixel(x, y)) < 128)
-                return true;
+    auto ink = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    return true;
         return false;
     };
-    QVERIFY2(inkInRow(1 + fm.ascent() / 2), "first line");
-    QVERIFY2(inkInRow(1 + fm.lineSpacing() + fm.ascent() / 2), "the rest goes on in a second line");
+    const QRect inside = l->contentsRect();
+    QVERIFY2(ink(inside.adjusted(0, fm.lineSpacing() + 1, 0, 0)), "it goes on in a second line");
+    QVERIFY2(!ink(QRect(inside.right(), inside.top(), 1, inside.height())),
+        "nothing is cut off at the border");
 }
 
 void tst_Platform::timerFiresStopsAndReallyTicks()
