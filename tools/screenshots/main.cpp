@@ -49,7 +49,7 @@ const QList<Scene> scenes = {
     { u"form3-calculator-computed.png"_s, 3,
         [](QWidget *f) {
             const QStringList texts
-                = { u"7"_s, u"2"_s, u"1e3"_s, u"1"_s, u"-123456789"_s, u"1000"_s, u"1"_s, u"3"_s };
+                = { u"7"_s, u"2"_s, u"1e3"_s, u"1"_s, u"123456"_s, u"654321"_s, u"1"_s, u"3"_s };
             const QStringList fields = { u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s,
                 u"Text8"_s, u"Text10"_s, u"Text11"_s };
             for (qsizetype i = 0; i < fields.size(); ++i)
