@@ -71,16 +71,24 @@ protected:
     {
         QPainter painter(this);
         drawFrame(&painter);
-        QRect box = contentsRect();
-        if (frameWidth() > 0) {
-            // The toolkit's own indent of a framed label's text, on the side it is aligned to.
-            const int indent = fontMetrics().horizontalAdvance(u'x') / 2;
-            if (alignment() & Qt::AlignLeft)
-                box.setLeft(box.left() + indent);
-        }
-        QTextOption option(alignment());
+        const Qt::Alignment align = alignment();
         const bool oneWord
             = std::none_of(text().cbegin(), text().cend(), [](QChar c) { return c.isSpace(); });
+        QRect box = contentsRect();
+        if (frameWidth() > 0) {
+            // The toolkit's own indent of a framed label's text, on the sides it is aligned to;
+            // a text that would not fit below the indent starts at the top.
+            const QFontMetrics fm = fontMetrics();
+            const int indent = fm.horizontalAdvance(u'x') / 2;
+            box.adjust(align & Qt::AlignLeft ? indent : 0, 0, align & Qt::AlignRight ? -indent : 0,
+                align & Qt::AlignBottom ? -indent : 0);
+            const int wrap = oneWord ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+            if ((align & Qt::AlignTop)
+                && fm.boundingRect(box, int(align) | wrap, text()).height()
+                    <= box.height() - indent)
+                box.setTop(box.top() + indent);
+        }
+        QTextOption option(align);
         option.setWrapMode(
             oneWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
         painter.setPen(

@@ -258,6 +258,7 @@ void tst_Calculator::longestResultsFitTheirLabel()
     auto *result = control<QLabel>(rows[1].result);
     const QFontMetrics fm(result->font());
     QRect box = result->contentsRect();
+    // A framed label indents its text on the left; it gives up the top indent for a tall text.
     box.setLeft(box.left() + fm.horizontalAdvance(u'x') / 2);
     const QRect needed = fm.boundingRect(box, Qt::AlignLeft | Qt::TextWrapAnywhere, shown);
     QVERIFY2(box.contains(needed),
@@ -267,10 +268,10 @@ void tst_Calculator::longestResultsFitTheirLabel()
                        .arg(box.height())));
     // The text really goes on in a second line: there is ink below the first one.
     const QImage shot = result->grab().toImage();
-    const int secondLine = box.top() + fm.lineSpacing() + fm.ascent() / 2;
     bool ink = false;
-    for (int x = box.left(); x < box.right(); ++x)
-        ink = ink || qGray(shot.pixel(x, secondLine)) < 128;
+    for (int y = box.top() + fm.lineSpacing() + 1; y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink = ink || qGray(shot.pixel(x, y)) < 128;
     QVERIFY2(ink, "the number wraps onto a second line");
 }
 
