@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +58,44 @@ Qt::Alignment horizontal(Extras extras)
 {
     return (extras & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// A label whose text wraps at blanks; a text of one word, such as a long number, fills each line
+// and goes on in the next, so that nothing of it is cut off at the label's edge.
+class WrappingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const Qt::Alignment align = alignment();
+        const bool oneWord
+            = std::none_of(text().cbegin(), text().cend(), [](QChar c) { return c.isSpace(); });
+        QRect box = contentsRect();
+        if (frameWidth() > 0) {
+            // The toolkit's own indent of a framed label's text, on the sides it is aligned to;
+            // a text that would not fit below the indent starts at the top.
+            const QFontMetrics fm = fontMetrics();
+            const int indent = fm.horizontalAdvance(u'x') / 2;
+            box.adjust(align & Qt::AlignLeft ? indent : 0, 0, align & Qt::AlignRight ? -indent : 0,
+                align & Qt::AlignBottom ? -indent : 0);
+            const int wrap = oneWord ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+            if ((align & Qt::AlignTop)
+                && fm.boundingRect(box, int(align) | wrap, text()).height()
+                    <= box.height() - indent)
+                box.setTop(box.top() + indent);
+        }
+        QTextOption option(align);
+        option.setWrapMode(
+            oneWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(QRectF(box), text(), option);
+    }
+};
 
 QList<Timer *> &allTimers()
 {
@@ -103,7 +142,7 @@ QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
 QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect, int colour,
     Extras extras)
 {
-    auto *l = place(new QLabel(caption, parent), name, rect, extras);
+    auto *l = place(new WrappingLabel(caption, parent), name, rect, extras);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(horizontal(extras) | Qt::AlignTop);

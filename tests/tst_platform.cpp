@@ -55,6 +55,7 @@ private slots:
     void controlsFillTheirOwnColour();
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
+    void labelBreaksANumberTooLongForOneLine();
     void timerFiresStopsAndReallyTicks();
     void recorderKeepsMessages();
     void messageOfAHiddenWindowOpensOverTheVisibleOne();
@@ -149,6 +150,28 @@ void tst_Platform::linesAreOnePixelWide()
     QCOMPARE(shot.pixel(100, 40), qRgb(0, 0, 0));
     QCOMPARE(shot.pixel(100, 41), qRgb(255, 255, 255));
     QVERIFY(horizontal->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void tst_Platform::labelBreaksANumberTooLongForOneLine()
+{
+    QWidget window;
+    window.resize(200, 200);
+    QLabel *l
+        = label(&window, u"LbResult", u"0,333333333333333"_s, { 0, 0, 975, 615 }, 0xFFFFFF, Border);
+    QCOMPARE(l->text(), u"0,333333333333333"_s);
+    const QImage shot = l->grab().toImage();
+    const QFontMetrics fm(l->font());
+    auto ink = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const QRect inside = l->contentsRect();
+    QVERIFY2(ink(inside.adjusted(0, fm.lineSpacing() + 1, 0, 0)), "it goes on in a second line");
+    QVERIFY2(!ink(QRect(inside.right(), inside.top(), 1, inside.height())),
+        "nothing is cut off at the border");
 }
 
 void tst_Platform::timerFiresStopsAndReallyTicks()

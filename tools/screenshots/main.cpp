@@ -46,6 +46,18 @@ const QList<Scene> scenes = {
             child<QPushButton>(form, u"Command3"_s)->click();
         } },
     { u"form3-calculator.png"_s, 3, {} },
+    { u"form3-calculator-computed.png"_s, 3,
+        [](QWidget *f) {
+            const QStringList texts
+                = { u"7"_s, u"2"_s, u"1e3"_s, u"1"_s, u"123456"_s, u"654321"_s, u"1"_s, u"3"_s };
+            const QStringList fields = { u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s,
+                u"Text8"_s, u"Text10"_s, u"Text11"_s };
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                child<QLineEdit>(f, fields[i])->setText(texts[i]);
+            for (const QString &button :
+                { u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Command6"_s })
+                child<QPushButton>(f, button)->click();
+        } },
     { u"form4-restaurant.png"_s, 4, {} },
     { u"form4-restaurant-order.png"_s, 4,
         [](QWidget *f) {
