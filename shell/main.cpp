@@ -3,11 +3,20 @@
 #include "shell/windowset.h"
 
 #include <QApplication>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vertilada"));
+    QApplication::setApplicationName(u"vertilada"_s);
+    // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
+    QGuiApplication::setDesktopFileName(u"vertilada"_s);
+    QIcon icon;
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(u":/icons/vertilada-%1.png"_s.arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     platform::setUpApplication();
     WindowSet windows;
     windows.start();
