@@ -126,6 +126,8 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
     int colour, Extras extras)
 {
     auto *b = place(new QPushButton(caption, parent), name, rect, extras);
+    // Enter presses the focused button, as Space does; outside dialogs Qt does so only for these.
+    b->setAutoDefault(true);
     if (colour != NoColour) {
         // A style sheet with a border of its own fills the button in the exact solid colour;
         // a background alone would be shaded by the style.

@@ -3,10 +3,40 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShortcut>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace platform {
+
+namespace {
+
+// The controls under parent that take the keyboard focus, in reading order: rows from top to
+// bottom, each from left to right. The controls of a frame come together, in the same order
+// within it, where the frame stands.
+void appendInReadingOrder(QWidget *parent, QList<QWidget *> &chain)
+{
+    QList<QWidget *> children;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && !w->isWindow())
+            children.append(w);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const QWidget *a, const QWidget *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (QWidget *w : children) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            chain.append(w);
+        else
+            appendInReadingOrder(w, chain);
+    }
+}
+
+} // namespace
 
 Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, unsigned colour,
     bool hasMenuBar)
@@ -22,9 +52,30 @@ Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, unsi
     clientArea->setPalette(palette);
     clientArea->setAutoFillBackground(true);
     setCentralWidget(clientArea);
-    if (hasMenu)
+    if (hasMenu) {
         menuBar()->setObjectName(u"menuBar"_s);
+        // Alt reaches the menus through the menu bar itself; F10 opens the first one.
+        new QShortcut(QKeySequence(Qt::Key_F10), this, this, &Form::openFirstMenu);
+    }
     resize(size.toPixels());
+}
+
+void Form::openFirstMenu()
+{
+    const QList<QAction *> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
+}
+
+void Form::orderTabStops()
+{
+    QList<QWidget *> chain;
+    appendInReadingOrder(clientArea, chain);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The chain is a ring that Qt may enter elsewhere: the window opens on its first control.
+    if (!chain.isEmpty())
+        chain.first()->setFocus(Qt::TabFocusReason);
 }
 
 void Form::setVisible(bool visible)
@@ -34,6 +85,8 @@ void Form::setVisible(bool visible)
         // The menus are complete by now, so the client area can get its exact size.
         const int menuHeight = hasMenu ? menuBar()->sizeHint().height() : 0;
         resize(size.toPixels() + QSize(0, menuHeight));
+        // Every control is in place now, the navigation frame's too.
+        orderTabStops();
         onLoad();
     }
     QMainWindow::setVisible(visible);

@@ -43,6 +43,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void openFirstMenu();
+    // Tab goes through the controls in reading order.
+    void orderTabStops();
+
     Navigator *nav;
     QWidget *clientArea;
     TwipSize size;

@@ -1,6 +1,8 @@
 // Message boxes: modal, one "OK", no icon or the error icon; recorded instead of shown in tests.
 #include "platform/messages.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -10,6 +12,29 @@ namespace platform {
 namespace {
 
 MessageRecorder *recorder = nullptr;
+
+// A screen reader announces a message box as an alert: its title, then its prompt.
+class MessageAccessible : public QAccessibleWidget
+{
+public:
+    explicit MessageAccessible(QMessageBox *box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<QMessageBox *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *messageAccessible(const QString &className, QObject *object)
+{
+    auto *box = qobject_cast<QMessageBox *>(object);
+    if (className == u"QMessageBox" && box && box->objectName() == u"message")
+        return new MessageAccessible(box);
+    return nullptr;
+}
 
 // A timer's message may come from a hidden window: it opens over the one that is shown.
 QWidget *visibleWindow(QWidget *parent)
@@ -47,6 +72,8 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
             recorder->onMessage(recorder->recorded.last());
         return;
     }
+    static const bool accessible = (QAccessible::installFactory(messageAccessible), true);
+    Q_UNUSED(accessible);
     QMessageBox box(icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
         prompt, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("message"));

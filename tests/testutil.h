@@ -1,9 +1,10 @@
-// Helpers shared by the tests: controls by name, the program's look, a pinned locale.
+// Helpers shared by the tests: controls by name or all of a window's, the look, a pinned locale.
 #pragma once
 
 #include "platform/form.h"
 #include "platform/messages.h"
 
+#include <QGroupBox>
 #include <QLocale>
 #include <QObject>
 #include <QTest>
@@ -17,6 +18,21 @@ template <typename T> T *child(const QObject *parent, QStringView name)
     if (!c)
         qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name.toString()));
     return c;
+}
+
+// Every control of a window: the client area's children, and those of its frames.
+inline QList<QWidget *> controlsOf(QWidget *parent)
+{
+    QList<QWidget *> controls;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        controls.append(w);
+        if (qobject_cast<QGroupBox *>(w))
+            controls.append(controlsOf(w));
+    }
+    return controls;
 }
 
 // The program's style and fonts, and Russian regional settings unless a test says otherwise.

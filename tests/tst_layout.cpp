@@ -17,21 +17,6 @@ using namespace platform;
 
 namespace {
 
-// Every control of a window: the client area's children, and those of its frames.
-QList<QWidget *> controlsOf(QWidget *parent)
-{
-    QList<QWidget *> controls;
-    for (QObject *o : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow())
-            continue;
-        controls.append(w);
-        if (qobject_cast<QGroupBox *>(w))
-            controls.append(controlsOf(w));
-    }
-    return controls;
-}
-
 // Why the caption does not fit, or an empty text when it does.
 QString captionProblem(QWidget *w)
 {

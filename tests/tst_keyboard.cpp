@@ -1,0 +1,213 @@
+// Every window without a mouse: Tab in reading order, Space and Enter on buttons, the arrow keys in
+// an option group, F10 and Alt to the menus.
+#include "platform/controls.h"
+#include "shell/windowset.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace platform;
+
+namespace {
+
+// Shows window n of a fresh set and makes it the active one, as the user sees it.
+Form *showActive(WindowSet &windows, int n)
+{
+    windows.goTo(n);
+    Form *f = windows.form(n);
+    QApplication::setActiveWindow(f);
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("window %d did not become active", n);
+    return f;
+}
+
+// A window whose controls are made in no particular order: a row of a text box and a button, a
+// frame of options beside a check box, and a button alone at the bottom.
+class Scrambled : public Form
+{
+public:
+    Scrambled()
+        : Form(nullptr, u"Проба"_s, { 6000, 4000 }, 0xFFFFFF, false)
+    {
+        QWidget *area = client();
+        // clang-format off
+        button      (area,   u"Bottom", u"Внизу"_s,  {3000, 3000, 1500, 495});
+        QGroupBox *g = frame(area, u"Group", u""_s,  {3000, 1000, 2000, 1500}, 0xFFFFFF);
+        optionButton(g,      u"Second", u"Второй"_s, { 240,  720, 1500, 255});
+        optionButton(g,      u"First",  u"Первый"_s, { 240,  240, 1500, 255});
+        button      (area,   u"Right",  u"Справа"_s, {3000,  240, 1500, 495});
+        checkBox    (area,   u"Tick",   u"Галочка"_s,{ 240, 1000, 1500, 255});
+        textBox     (area,   u"Left",                { 240,  240, 1500, 495});
+        // clang-format on
+    }
+};
+
+QString focusName(const Form *f)
+{
+    const QWidget *w = f->focusWidget();
+    return w ? w->objectName() : u"(none)"_s;
+}
+
+} // namespace
+
+class tst_Keyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void tabFollowsReadingOrder_data();
+    void tabFollowsReadingOrder();
+    void tabOrderIsMadeFromThePositions();
+    void arrowsMoveWithinAnOptionGroup();
+    void spaceAndEnterPressTheFocusedButton_data();
+    void spaceAndEnterPressTheFocusedButton();
+    void menusOpenWithF10AndAlt_data();
+    void menusOpenWithF10AndAlt();
+};
+
+void tst_Keyboard::tabFollowsReadingOrder_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("order");
+    QTest::addRow("Form1") << 1
+                           << QStringList { u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                  u"Command5"_s, u"Command6"_s, u"Command1"_s };
+    QTest::addRow("Form2") << 2 << QStringList { u"Command1"_s, u"Command2"_s };
+    QTest::addRow("Form3") << 3 << QStringList { u"Command1"_s, u"Command2"_s };
+    QTest::addRow("Form4") << 4 << QStringList { u"Command3"_s, u"Command2"_s };
+    QTest::addRow("Form5") << 5 << QStringList { u"Command1"_s, u"Command2"_s };
+    QTest::addRow("Form6") << 6 << QStringList { u"Command2"_s, u"Command3"_s };
+}
+
+void tst_Keyboard::tabFollowsReadingOrder()
+{
+    QFETCH(int, form);
+    QFETCH(QStringList, order);
+    MessageRecorder messages;
+    WindowSet windows;
+    Form *f = showActive(windows, form);
+    QCOMPARE(focusName(f), order.first()); // the window opens with the first control focused
+    QStringList seen { focusName(f) };
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+        seen.append(focusName(f));
+    }
+    QCOMPARE(seen, order + QStringList { order.first() }); // and comes round again
+    QStringList back { focusName(f) };
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(f->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.prepend(focusName(f));
+    }
+    QCOMPARE(back, seen);
+}
+
+void tst_Keyboard::tabOrderIsMadeFromThePositions()
+{
+    Scrambled f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QStringList seen { focusName(&f) };
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+        seen.append(focusName(&f));
+    }
+    // The option group is one stop; its options are reached with the arrow keys.
+    QCOMPARE(seen,
+        (QStringList { u"Left"_s, u"Right"_s, u"Tick"_s, u"First"_s, u"Bottom"_s, u"Left"_s }));
+}
+
+void tst_Keyboard::arrowsMoveWithinAnOptionGroup()
+{
+    Scrambled f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto *first = child<QRadioButton>(&f, u"First");
+    auto *second = child<QRadioButton>(&f, u"Second");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(first->isChecked());
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(focusName(&f), u"Second"_s);
+    QVERIFY(second->isChecked());
+    QVERIFY(!first->isChecked());
+    QTest::keyClick(second, Qt::Key_Down); // the last option keeps the focus inside the group
+    QCOMPARE(focusName(&f), u"Second"_s);
+    QTest::keyClick(second, Qt::Key_Up);
+    QVERIFY(first->isChecked());
+}
+
+void tst_Keyboard::spaceAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("shown");
+    QTest::addRow("Form1 Space on Калькулятор") << 1 << u"Command3"_s << int(Qt::Key_Space) << 3;
+    QTest::addRow("Form1 Return on Тест") << 1 << u"Command6"_s << int(Qt::Key_Return) << 6;
+    QTest::addRow("Form4 keypad Enter on Меню") << 4 << u"Command3"_s << int(Qt::Key_Enter) << 1;
+    QTest::addRow("Form5 Space on Меню") << 5 << u"Command1"_s << int(Qt::Key_Space) << 1;
+}
+
+void tst_Keyboard::spaceAndEnterPressTheFocusedButton()
+{
+    QFETCH(int, form);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, shown);
+    MessageRecorder messages;
+    WindowSet windows;
+    Form *f = showActive(windows, form);
+    auto *b = child<QPushButton>(f, button);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key(key));
+    QCOMPARE(windows.shown(), windows.form(shown));
+}
+
+void tst_Keyboard::menusOpenWithF10AndAlt_data()
+{
+    QTest::addColumn<int>("form");
+    for (int n = 2; n <= WindowSet::formCount; ++n)
+        QTest::addRow("Form%d", n) << n;
+}
+
+void tst_Keyboard::menusOpenWithF10AndAlt()
+{
+    QFETCH(int, form);
+    MessageRecorder messages;
+    WindowSet windows;
+    Form *f = showActive(windows, form);
+    const QList<QAction *> bar = f->menuBar()->actions();
+    QWidget *focused = f->focusWidget();
+    QVERIFY(focused);
+
+    QTest::keyClick(focused, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar[0]->menu());
+    QTest::keyClick(bar[0]->menu(), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar[1]->menu());
+    QTest::keyClick(bar[1]->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(f->menuBar(), Qt::Key_Escape);
+
+    // Alt pressed and released alone marks the first menu; Down opens it.
+    focused = f->focusWidget();
+    QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused, Qt::Key_Alt);
+    QCOMPARE(f->menuBar()->activeAction(), bar[0]);
+    QTest::keyClick(f->menuBar(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar[0]->menu());
+    // Opened from the keyboard, the menu marks its first item, the return to the main window.
+    QVERIFY(bar[0]->menu()->activeAction());
+    QCOMPARE(bar[0]->menu()->activeAction()->objectName(), u"mnu1"_s);
+    QTest::keyClick(bar[0]->menu(), Qt::Key_Return);
+    QTRY_COMPARE(windows.shown(), windows.form(1));
+}
+
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"
