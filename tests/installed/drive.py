@@ -1,0 +1,288 @@
+#!/usr/bin/python3
+# Drives the installed Вертилада on a real X display as a user would, through the screen-reader
+# interface (AT-SPI) and the keyboard: every window through the program's own buttons and menus,
+# one computation in each mini-program, and the end on "Выход".
+#
+# Usage: drive.py PROGRAM SCREENSHOT   (inside a D-Bus session, with DISPLAY set; SCREENSHOT is
+# where the screen is saved when a step fails)
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+STEP_TIMEOUT = 10  # seconds for any one thing to appear on the screen
+program, screenshot = sys.argv[1], sys.argv[2]
+started = []  # the program's processes, ended whatever happens
+
+
+class Failure(Exception):
+    pass
+
+
+def log(text):
+    print(f"real display: {text}", flush=True)
+
+
+def wait_for(what, probe, timeout=STEP_TIMEOUT):
+    """Returns probe()'s first true value; fails with what was awaited after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as e:  # objects vanish while windows change
+            last_error = e
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error})" if last_error else ""
+            raise Failure(f"no {what} after {timeout} s{detail}")
+        time.sleep(0.05)
+
+
+def states(acc):
+    return set(acc.getState().getStates())
+
+
+def showing(acc):
+    return pyatspi.STATE_SHOWING in states(acc)
+
+
+def descendants(root, role, name=None, description=None):
+    """The descendants of root with that role (and name, description), in the interface's order."""
+    return pyatspi.utils.findAllDescendants(
+        root,
+        lambda a: a is not None
+        and a.getRole() == role
+        and (name is None or a.name == name)
+        and (description is None or a.description == description),
+    )
+
+
+class Program:
+    def __init__(self):
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.process = subprocess.Popen([program], env=env)
+        started.append(self.process)
+        self.app = wait_for("program on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and a.get_process_id() == self.process.pid:
+                return a
+        return None
+
+    def shown_windows(self):
+        return [w for w in self.app
+                if w is not None and w.getRole() == pyatspi.ROLE_FRAME and showing(w)]
+
+    def window(self, title):
+        """The window of that title, once it is the only one of the program shown."""
+        def probe():
+            shown = self.shown_windows()
+            return shown[0] if len(shown) == 1 and shown[0].name == title else None
+        try:
+            return wait_for(f'window "{title}" shown alone', probe)
+        except Failure as f:
+            seen = ", ".join(f'"{w.name}"' for w in self.shown_windows())
+            raise Failure(f"{f}; shown: {seen or 'none'}") from None
+
+    def alert(self, title):
+        def probe():
+            for w in self.app:
+                if w is not None and w.getRole() == pyatspi.ROLE_ALERT and w.name == title \
+                        and showing(w):
+                    return w
+            return None
+        return wait_for(f'message box "{title}"', probe)
+
+
+def one(root, role, name=None, description=None, index=0):
+    """The control of that role and name or description (the index-th of them), once it is there."""
+    what = " ".join(filter(None, [str(role).removeprefix("ROLE_").lower().replace("_", " "), f'"{name}"' if name else None,
+                                  f'described as "{description}"' if description else None]))
+    found = wait_for(what, lambda: descendants(root, role, name, description))
+    if index >= len(found):
+        raise Failure(f"only {len(found)} {what}, wanted number {index + 1}")
+    return found[index]
+
+
+def act(acc, *names):
+    """Runs the first of the named actions that the control offers ("Press", "Toggle"...)."""
+    action = acc.queryAction()
+    offered = [action.getName(i) for i in range(action.nActions)]
+    for name in names:
+        if name in offered:
+            action.doAction(offered.index(name))
+            return
+    raise Failure(f'"{acc.name}" offers {offered}, none of {list(names)}')
+
+
+def press(window, caption):
+    act(one(window, pyatspi.ROLE_PUSH_BUTTON, caption), "Press")
+
+
+def choose(window, menu_caption, item_caption):
+    menu = one(window, pyatspi.ROLE_MENU, menu_caption)
+    act(one(menu, pyatspi.ROLE_MENU_ITEM, item_caption), "Press", "Click", "Activate")
+
+
+def expect_text(what, acc, expected):
+    wait_for(f'{what} reading "{expected}"', lambda: acc.name == expected
+             or (acc.getRole() == pyatspi.ROLE_TEXT and text_of(acc) == expected))
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def type_into(acc, text):
+    acc.queryEditableText().setTextContents(text)
+    wait_for(f'"{text}" typed into "{acc.name}"', lambda: text_of(acc) == text)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
+
+
+def focused(window):
+    return pyatspi.utils.findDescendant(
+        window, lambda a: a is not None and pyatspi.STATE_FOCUSED in states(a))
+
+
+def main_window(p):
+    w = p.window("Вертилада")
+    for caption in ["Счастливая 7", "Калькулятор", 'Ресторан "Атлантида"', "Ваш календарь", "Тест",
+                    "Выход"]:
+        one(w, pyatspi.ROLE_PUSH_BUTTON, caption)
+    one(w, pyatspi.ROLE_LABEL, "Автор проекта")
+    one(w, pyatspi.ROLE_LABEL, "Тивалена")
+    return w
+
+
+def run():
+    p = Program()
+    log(f"started {program}")
+    w = main_window(p)
+    # The window opens with its first button focused; Enter presses it.
+    wait_for('focus on "Счастливая 7"',
+             lambda: (f := focused(w)) is not None and f.name == "Счастливая 7")
+    keys("Return")
+
+    w = p.window("Счастливая 7")
+    log('"Счастливая 7" opened with Enter')
+    press(w, "Старт")
+    cells = [one(w, pyatspi.ROLE_LABEL, description=d)
+             for d in ("Первая цифра", "Вторая цифра", "Третья цифра")]
+    digits = wait_for("three digits", lambda: all(len(c.name) == 1 and c.name.isdigit()
+                                                     for c in cells) and [c.name for c in cells])
+    if "7" in digits:
+        wait_for("prize picture", lambda: any(showing(i) for i in descendants(w, pyatspi.ROLE_IMAGE)))
+        log(f"drew {' '.join(digits)}: won, the prize picture is shown")
+    else:
+        box = p.alert("Результат игры")
+        if box.description != "Вы проиграли":
+            raise Failure(f'the loss reads "{box.description}"')
+        press(box, "OK")
+        wait_for("message box closed", lambda: not showing(box))
+        log(f"drew {' '.join(digits)}: lost, and the message box said so")
+
+    # F10 opens the first menu; Right the program menu, whose first item is the calculator.
+    keys("F10")
+    wait_for('menu "Файл" open', lambda: showing(one(w, pyatspi.ROLE_MENU, "Файл")))
+    keys("Right")
+    wait_for('menu "Меню программ" open', lambda: showing(one(w, pyatspi.ROLE_MENU, "Меню программ")))
+    keys("Return")
+
+    w = p.window("Калькулятор")
+    log('"Калькулятор" opened from the menu with F10')
+    # Typed on the keyboard: the window opens on the first number, Tab goes along the row.
+    keys("7", "Tab", "2", "Tab", "space")
+    expect_text("sum", one(w, pyatspi.ROLE_LABEL, description="Результат сложения"), "9")
+    type_into(one(w, pyatspi.ROLE_TEXT, "Первое число", index=3), "1")
+    type_into(one(w, pyatspi.ROLE_TEXT, "Второе число", index=3), "4")
+    press(w, "Разделить")
+    expect_text("quotient", one(w, pyatspi.ROLE_LABEL, description="Результат деления"), "0,25")
+    log("7 + 2 = 9 typed on the keyboard, 1 / 4 = 0,25")
+    press(w, "Меню")
+
+    w = main_window(p)
+    press(w, 'Ресторан "Атлантида"')
+    w = p.window('Ресторан "Атлантида"')
+    for item, box in (("Экспрессо", 0), ("Буше", 7)):
+        act(one(w, pyatspi.ROLE_CHECK_BOX, item), "Toggle", "Press")
+        type_into(one(w, pyatspi.ROLE_TEXT, "Количество", index=box), "1")
+    press(w, "Заказ сделан!")
+    bill = "Вы сделали заказ на 53 руб! Спасибо за покупку, приходите ещё!!!"
+    expect_text("bill", one(w, pyatspi.ROLE_LABEL, description="Сумма заказа"), bill)
+    log("one Экспрессо and one Буше: 53 руб")
+    choose(w, "Файл", 'Вернуться в "Вертилада"')
+
+    w = main_window(p)
+    press(w, "Ваш календарь")
+    w = p.window("Ваш календарь")
+    today = datetime.date.today()
+    expect_text("day of the month", one(w, pyatspi.ROLE_LABEL, description="День"), str(today.day))
+    expect_text("year", one(w, pyatspi.ROLE_LABEL, description="Год"), str(today.year))
+    type_into(one(w, pyatspi.ROLE_TEXT, "Дата рождения"), "1.1.2000")
+    press(w, "Д")
+    days = str((today - datetime.date(2000, 1, 1)).days)
+    expect_text("count", one(w, pyatspi.ROLE_TEXT, "Количество прожитых"), days)
+    expect_text("unit", one(w, pyatspi.ROLE_LABEL, description="Единица счёта"), "дней")
+    log(f"{days} days lived since 1.1.2000")
+    choose(w, "Меню программ", "Тест")
+
+    w = p.window("Тест")
+    for answer in ("шёпот", "фенОмен", "песчаный", "утконос, ехидна", "7 позвонков", "3 камер"):
+        act(one(w, pyatspi.ROLE_RADIO_BUTTON, answer), "Press", "Toggle", "Check")
+    press(w, "Готово")
+    box = p.alert("Тест")
+    if box.description != "Поздравляю! Вам присвоено звание профессора!":
+        raise Failure(f'the verdict reads "{box.description}"')
+    press(box, "OK")
+    ready = one(w, pyatspi.ROLE_PUSH_BUTTON, "Готово")
+    wait_for('"Готово" disabled', lambda: pyatspi.STATE_ENABLED not in states(ready))
+    log("six right answers: the verdict is a professorship")
+    press(w, "Меню")
+
+    w = main_window(p)
+    press(w, "Выход")
+    try:
+        status = p.process.wait(STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f'the program still runs {STEP_TIMEOUT} s after "Выход"') from None
+    if status != 0:
+        raise Failure(f'the program ended with status {status} on "Выход"')
+    left = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "vertilada"],
+                          capture_output=True, text=True).stdout.split()
+    if left:
+        raise Failure(f"{len(left)} window(s) left on the screen after the end")
+    log('"Выход" ended the program with status 0 and no window left')
+
+
+def main():
+    try:
+        run()
+        return 0
+    except Failure as f:
+        log(f"FAILED: {f}")
+        try:
+            subprocess.run(["import", "-window", "root", screenshot], check=False, timeout=10)
+            log(f"the screen is in {screenshot}")
+        except (OSError, subprocess.TimeoutExpired):
+            pass
+        return 1
+    finally:
+        for process in started:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs Вертилада into a temporary prefix and checks what a desktop finds there: the program,
+# the menu entry, the icons and the AppStream metainfo, each valid by the freedesktop tools.
+#   installed-files.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+failed=0
+
+fail() {
+    echo "installed files: FAILED: $*" >&2
+    failed=1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+[ -x "$prefix/bin/vertilada" ] || fail "bin/vertilada is missing"
+entry=$prefix/share/applications/vertilada.desktop
+if [ -f "$entry" ]; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects vertilada.desktop"
+    grep -qx 'Icon=vertilada' "$entry" || fail "the menu entry names another icon"
+    grep -qx 'Exec=vertilada' "$entry" || fail "the menu entry starts another program"
+else
+    fail "share/applications/vertilada.desktop is missing"
+fi
+[ -f "$prefix/share/icons/hicolor/scalable/apps/vertilada.svg" ] || fail "the scalable icon is missing"
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/vertilada.png
+    if [ ! -f "$icon" ]; then
+        fail "the ${size}x${size} icon is missing"
+    elif ! file "$icon" | grep -q "PNG image data, $size x $size,"; then
+        fail "the ${size}x${size} icon is $(file -b "$icon")"
+    fi
+done
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+if [ -f "${metainfo[0]}" ]; then
+    appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli rejects the metainfo"
+    for shot in form1-main form2-lucky7 form3-calculator form4-restaurant form5-calendar form6-test; do
+        grep -q "/$shot.png</image>" "${metainfo[0]}" || fail "the metainfo lacks the screenshot $shot"
+    done
+else
+    fail "share/metainfo/*.metainfo.xml is missing"
+fi
+[ "$failed" -eq 0 ] && echo "installed files: all in place and valid under $(basename "$prefix")"
+exit "$failed"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs Вертилада into a temporary prefix and drives the installed program on a private Xvfb
+# display, in a D-Bus session of its own with the AT-SPI registry, through tests/installed/drive.py.
+#   real-display.sh BUILD_DIR     (display :50 unless VERTILADA_TEST_DISPLAY says otherwise)
+set -euo pipefail
+build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+display=${VERTILADA_TEST_DISPLAY:-:50}
+work=$(mktemp -d)
+xvfb=
+group=
+
+fail() {
+    echo "real display: FAILED: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    # The D-Bus session runs in a process group of its own: the bus, the accessibility bus and
+    # registry it started, the driver and the program go together.
+    if [ -n "$group" ] && kill -0 -- "-$group" 2>/dev/null; then
+        kill -TERM -- "-$group" 2>/dev/null || true
+        sleep 0.5
+        kill -KILL -- "-$group" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb" ]; then
+        kill -TERM "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in Xvfb dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps desktop installs it)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install failed"
+
+socket=/tmp/.X11-unix/X${display#:}
+[ -e "$socket" ] && fail "display $display is taken ($socket exists)"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -S "$socket" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.05
+done
+[ -S "$socket" ] || fail "Xvfb did not open display $display within 5 s"
+
+# The program in Russian, as its users have it; no locale needs to be installed for that.
+status=0
+env -u QT_QPA_PLATFORM -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS \
+    DISPLAY="$display" LANG=ru_RU.UTF-8 LC_ALL= XDG_RUNTIME_DIR="$work" HOME="$work" \
+    setsid timeout --kill-after=5 90 \
+    dbus-run-session -- /usr/bin/python3 "$here/drive.py" "$work/prefix/bin/vertilada" \
+    "$build/real-display-failure.png" > >(grep -v "SpiRegistry daemon") 2> >(grep -v -e 'Failed to set fd limit' \
+        -e 'Activating service' -e 'Successfully activated' -e 'SpiRegistry daemon' >&2) &
+group=$!
+wait "$group" || status=$?
+[ "$status" -eq 124 ] && fail "the drive took longer than 90 s"
+exit "$status"
