@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -63,8 +64,12 @@ Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, unsi
 void Form::openFirstMenu()
 {
     const QList<QAction *> menus = menuBar()->actions();
-    if (!menus.isEmpty())
-        menuBar()->setActiveAction(menus.first());
+    if (menus.isEmpty())
+        return;
+    menuBar()->setActiveAction(menus.first());
+    // As when the menu is opened with Alt and Down: its first item is marked, Enter chooses it.
+    if (QMenu *first = menus.first()->menu(); first && !first->actions().isEmpty())
+        first->setActiveAction(first->actions().first());
 }
 
 void Form::orderTabStops()

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,6 +66,10 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
     void controlsAreReadByTheirCaptions_data();
     void controlsAreReadByTheirCaptions();
+    void wordsOfTheirOwn_data();
+    void wordsOfTheirOwn();
+    void resultIsReadAsItsTextWithItsDescription();
+    void optionsAreGroupedUnderTheirQuestion();
     void messageBoxIsAnAlertWithTitleAndText_data();
     void messageBoxIsAnAlertWithTitleAndText();
 };
@@ -100,6 +105,79 @@ void tst_Accessibility::controlsAreReadByTheirCaptions()
         // An accessible name of its own would hide the caption, or a result, from the reader.
         QVERIFY2(w->accessibleName().isEmpty(), qPrintable(name + u" has a name of its own"_s));
         QCOMPARE(iface->text(QAccessible::Name), text);
+    }
+}
+
+void tst_Accessibility::wordsOfTheirOwn_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name"); // null: the caption or text is the name
+    QTest::addColumn<QString>("description");
+    QTest::addRow("Form2 Label3") << 2 << u"Label3"_s << QString() << u"Первая цифра"_s;
+    QTest::addRow("Form2 Label4") << 2 << u"Label4"_s << QString() << u"Вторая цифра"_s;
+    QTest::addRow("Form2 Label5") << 2 << u"Label5"_s << QString() << u"Третья цифра"_s;
+    QTest::addRow("Form3 Text1") << 3 << u"Text1"_s << u"Первое число"_s << QString();
+    QTest::addRow("Form3 Text11") << 3 << u"Text11"_s << u"Второе число"_s << QString();
+    QTest::addRow("Form3 LbResult") << 3 << u"LbResult"_s << QString() << u"Результат сложения"_s;
+    QTest::addRow("Form3 LbResult2")
+        << 3 << u"LbResult2"_s << QString() << u"Результат вычитания"_s;
+    QTest::addRow("Form3 LbResult3")
+        << 3 << u"LbResult3"_s << QString() << u"Результат умножения"_s;
+    QTest::addRow("Form3 LbResult4") << 3 << u"LbResult4"_s << QString() << u"Результат деления"_s;
+    QTest::addRow("Form4 Text1") << 4 << u"Text1"_s << u"Количество"_s << u"Экспрессо"_s;
+    QTest::addRow("Form4 Text12") << 4 << u"Text12"_s << u"Количество"_s << u"Колечко"_s;
+    QTest::addRow("Form4 Label2") << 4 << u"Label2"_s << QString() << u"Цена, руб."_s;
+    QTest::addRow("Form4 Label13") << 4 << u"Label13"_s << QString() << u"Цена, руб."_s;
+    QTest::addRow("Form4 Label14") << 4 << u"Label14"_s << QString() << u"Сумма заказа"_s;
+    QTest::addRow("Form5 Text1") << 5 << u"Text1"_s << u"Дата рождения"_s << QString();
+    QTest::addRow("Form5 Text2") << 5 << u"Text2"_s << u"Количество прожитых"_s << QString();
+    QTest::addRow("Form5 Label2") << 5 << u"Label2"_s << QString() << u"День"_s;
+    QTest::addRow("Form5 Label5") << 5 << u"Label5"_s << QString() << u"День недели"_s;
+}
+
+void tst_Accessibility::wordsOfTheirOwn()
+{
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(form);
+    auto *w = child<QWidget>(windows.form(form), control);
+    QAccessibleInterface *iface = accessibleOf(w);
+    QCOMPARE(iface->text(QAccessible::Name), name.isNull() ? caption(w) : name);
+    QCOMPARE(iface->text(QAccessible::Description), description.isNull() ? u""_s : description);
+}
+
+void tst_Accessibility::resultIsReadAsItsTextWithItsDescription()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(3);
+    Form *f = windows.form(3);
+    child<QLineEdit>(f, u"Text1")->setText(u"7"_s);
+    child<QLineEdit>(f, u"Text2")->setText(u"2"_s);
+    child<QPushButton>(f, u"Command3")->click();
+    QAccessibleInterface *result = accessibleOf(child<QLabel>(f, u"LbResult"));
+    QCOMPARE(result->text(QAccessible::Name), u"9"_s);
+    QCOMPARE(result->text(QAccessible::Description), u"Результат сложения"_s);
+    QAccessibleInterface *first = accessibleOf(child<QLineEdit>(f, u"Text1"));
+    QCOMPARE(first->text(QAccessible::Value), u"7"_s);
+}
+
+void tst_Accessibility::optionsAreGroupedUnderTheirQuestion()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(6);
+    Form *f = windows.form(6);
+    for (int n = 1; n <= 6; ++n) {
+        QAccessibleInterface *group = accessibleOf(child<QGroupBox>(f, u"Frame%1"_s.arg(n)));
+        QCOMPARE(group->text(QAccessible::Name), child<QLabel>(f, u"Label%1"_s.arg(n))->text());
+        QCOMPARE(group->childCount(), 3);
+        QCOMPARE(group->child(0)->role(), QAccessible::RadioButton);
     }
 }
 

@@ -77,11 +77,24 @@ void tst_Keyboard::tabFollowsReadingOrder_data()
     QTest::addRow("Form1") << 1
                            << QStringList { u"Command2"_s, u"Command3"_s, u"Command4"_s,
                                   u"Command5"_s, u"Command6"_s, u"Command1"_s };
-    QTest::addRow("Form2") << 2 << QStringList { u"Command1"_s, u"Command2"_s };
-    QTest::addRow("Form3") << 3 << QStringList { u"Command1"_s, u"Command2"_s };
-    QTest::addRow("Form4") << 4 << QStringList { u"Command3"_s, u"Command2"_s };
-    QTest::addRow("Form5") << 5 << QStringList { u"Command1"_s, u"Command2"_s };
-    QTest::addRow("Form6") << 6 << QStringList { u"Command2"_s, u"Command3"_s };
+    // The prize picture takes no focus: a frame drawn round it would change the game's look.
+    QTest::addRow("Form2") << 2 << u"Command3 Command1 Command2"_s.split(u' ');
+    QTest::addRow("Form3") << 3
+                           << u"Text1 Text2 Command3 Text4 Text5 Command4 Text7 Text8 Command5 "
+                              u"Text10 Text11 Command6 Command1 Command2"_s.split(u' ');
+    // Each row across both columns, a coffee and then a pastry.
+    QTest::addRow("Form4")
+        << 4
+        << u"Check1 Text1 Check7 Text7 Check2 Text2 Check8 Text8 Check3 Text3 "
+           u"Check9 Text9 Check4 Text4 Check10 Text10 Check5 Text5 Check11 "
+           u"Text11 Check6 Text6 Check12 Text12 Command1 Command3 Command2"_s.split(u' ');
+    QTest::addRow("Form5") << 5
+                           << u"Text1 Text2 Command3 Command4 Command5 Command1 Command2"_s.split(
+                                  u' ');
+    // One stop for each question's options; the arrow keys choose among them.
+    QTest::addRow("Form6") << 6
+                           << u"Option1 Option10 Option4 Option13 Option7 Option16 Command1 "
+                              u"Command2 Command3"_s.split(u' ');
 }
 
 void tst_Keyboard::tabFollowsReadingOrder()
@@ -124,23 +137,27 @@ void tst_Keyboard::tabOrderIsMadeFromThePositions()
 
 void tst_Keyboard::arrowsMoveWithinAnOptionGroup()
 {
-    Scrambled f;
-    f.show();
-    QApplication::setActiveWindow(&f);
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    auto *first = child<QRadioButton>(&f, u"First");
-    auto *second = child<QRadioButton>(&f, u"Second");
-    first->setFocus(Qt::TabFocusReason);
+    MessageRecorder messages;
+    WindowSet windows;
+    Form *f = showActive(windows, 6);
+    auto *first = child<QRadioButton>(f, u"Option1");
+    QCOMPARE(f->focusWidget(), first);
     QTest::keyClick(first, Qt::Key_Space);
     QVERIFY(first->isChecked());
     QTest::keyClick(first, Qt::Key_Down);
-    QCOMPARE(focusName(&f), u"Second"_s);
-    QVERIFY(second->isChecked());
+    QCOMPARE(focusName(f), u"Option2"_s);
+    QVERIFY(child<QRadioButton>(f, u"Option2")->isChecked());
     QVERIFY(!first->isChecked());
-    QTest::keyClick(second, Qt::Key_Down); // the last option keeps the focus inside the group
-    QCOMPARE(focusName(&f), u"Second"_s);
-    QTest::keyClick(second, Qt::Key_Up);
-    QVERIFY(first->isChecked());
+    QTest::keyClick(f->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(f->focusWidget(), Qt::Key_Down); // the last option keeps the focus in its frame
+    QCOMPARE(focusName(f), u"Option3"_s);
+    QTest::keyClick(f->focusWidget(), Qt::Key_Up);
+    QCOMPARE(focusName(f), u"Option2"_s);
+    QVERIFY(child<QRadioButton>(f, u"Option2")->isChecked());
+    // The other questions keep their answers; Tab leaves for the next question.
+    QVERIFY(!child<QRadioButton>(f, u"Option10")->isChecked());
+    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(f), u"Option10"_s);
 }
 
 void tst_Keyboard::spaceAndEnterPressTheFocusedButton_data()

@@ -54,6 +54,16 @@ Form3::Form3(Navigator *navigator)
     Command6  = button(c,  u"Command6",  u"Разделить"_s, {4920, 3600, 1575, 615}, 0xC0FFC0);
     // clang-format on
 
+    // For screen readers: what each box holds, and which result a label shows as its text.
+    for (QLineEdit *first : { Text1, Text4, Text7, Text10 })
+        first->setAccessibleName(u"Первое число"_s);
+    for (QLineEdit *second : { Text2, Text5, Text8, Text11 })
+        second->setAccessibleName(u"Второе число"_s);
+    LbResult->setAccessibleDescription(u"Результат сложения"_s);
+    LbResult2->setAccessibleDescription(u"Результат вычитания"_s);
+    LbResult3->setAccessibleDescription(u"Результат умножения"_s);
+    LbResult4->setAccessibleDescription(u"Результат деления"_s);
+
     connect(Command3, &QPushButton::clicked, this, &Form3::onCommand3Click);
     connect(Command4, &QPushButton::clicked, this, &Form3::onCommand4Click);
     connect(Command5, &QPushButton::clicked, this, &Form3::onCommand5Click);

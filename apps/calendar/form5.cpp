@@ -35,6 +35,14 @@ Form5::Form5(Navigator *navigator)
     Command5 = button (area,   u"Command5", u"С"_s,                                     {8760, 2400,  495,  495}, 0xC0C0FF, Bold);
     // clang-format on
 
+    // For screen readers: what each box holds, and what each label of the panel shows.
+    Text1->setAccessibleName(u"Дата рождения"_s);
+    Text2->setAccessibleName(u"Количество прожитых"_s);
+    Label2->setAccessibleDescription(u"День"_s);
+    Label3->setAccessibleDescription(u"Месяц"_s);
+    Label4->setAccessibleDescription(u"Год"_s);
+    Label5->setAccessibleDescription(u"День недели"_s);
+
     // Command1 (Меню), Command2 (Выход), mnu1–mnu6: see shell/navframe.cpp
     connect(Command3, &QPushButton::clicked, this, &Form5::onCommand3Click);
     connect(Command4, &QPushButton::clicked, this, &Form5::onCommand4Click);

@@ -24,6 +24,11 @@ Form2::Form2(Navigator *navigator)
     Label5   = label (area, u"Label5",   QString(),                      {2640, 3600,  615,  495}, 0xFFC0C0, Border);
     // clang-format on
 
+    // For screen readers, which read each cell's digit as its text.
+    Label3->setAccessibleDescription(u"Первая цифра"_s);
+    Label4->setAccessibleDescription(u"Вторая цифра"_s);
+    Label5->setAccessibleDescription(u"Третья цифра"_s);
+
     // Command1 (Меню), Command2 (Выход), mnu1–mnu6: see shell/navframe.cpp
     connect(Image1, &Image::clicked, this, &Form2::onImage1Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::onCommand3Click);

@@ -71,6 +71,15 @@ Form4::Form4(Navigator *navigator)
     } };
     // clang-format on
 
+    // For screen readers: each quantity box is named for what it holds and described by its item,
+    // each price by its unit; the bill is read as its text.
+    for (const Item &item : items) {
+        item.quantity->setAccessibleName(u"Количество"_s);
+        item.quantity->setAccessibleDescription(item.check->text());
+        item.price->setAccessibleDescription(u"Цена, руб."_s);
+    }
+    Label14->setAccessibleDescription(u"Сумма заказа"_s);
+
     // Command3 (Меню), Command2 (Выход), mnu1–mnu6: see shell/navframe.cpp
     connect(Command1, &QPushButton::clicked, this, &Form4::onCommand1Click);
 }

@@ -5,8 +5,11 @@
 #include "platform/messages.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -51,6 +54,12 @@ Form6::Form6(Navigator *navigator)
     Command1 = button      (area,   u"Command1", u"Готово"_s,                                                                {4320, 7680, 1575,  495}, 0xFFFF80, Bold);
     Timer1   = timer       (this,   u"Timer1",   60000);
     // clang-format on
+
+    // A screen reader entering a frame's options names the frame by its question.
+    const std::pair<QGroupBox *, QLabel *> questions[] = { { Frame1, Label1 }, { Frame2, Label2 },
+        { Frame3, Label3 }, { Frame4, Label4 }, { Frame5, Label5 }, { Frame6, Label6 } };
+    for (const auto &[frame, question] : questions)
+        frame->setAccessibleName(question->text());
 
     connect(Command1, &QPushButton::clicked, this, &Form6::onCommand1Click);
     connect(Timer1, &Timer::timer, this, &Form6::onTimer1Timer);

@@ -10,6 +10,7 @@ import os
 import subprocess
 import sys
 import time
+import traceback
 
 import pyatspi
 
@@ -126,9 +127,16 @@ def press(window, caption):
     act(one(window, pyatspi.ROLE_PUSH_BUTTON, caption), "Press")
 
 
+def menu(window, caption):
+    """The drop-down of the menu bar's menu of that caption."""
+    title = one(window, pyatspi.ROLE_MENU_ITEM, caption)
+    return wait_for(f'drop-down of menu "{caption}"',
+                    lambda: next((c for c in title if c is not None
+                                  and c.getRole() == pyatspi.ROLE_POPUP_MENU), None))
+
+
 def choose(window, menu_caption, item_caption):
-    menu = one(window, pyatspi.ROLE_MENU, menu_caption)
-    act(one(menu, pyatspi.ROLE_MENU_ITEM, item_caption), "Press", "Click", "Activate")
+    act(one(menu(window, menu_caption), pyatspi.ROLE_MENU_ITEM, item_caption), "Press", "Click")
 
 
 def expect_text(what, acc, expected):
@@ -146,8 +154,23 @@ def type_into(acc, text):
     wait_for(f'"{text}" typed into "{acc.name}"', lambda: text_of(acc) == text)
 
 
+def xdotool(*args):
+    try:
+        return subprocess.run(["xdotool", *args], capture_output=True, text=True,
+                              timeout=STEP_TIMEOUT).stdout.split()
+    except subprocess.TimeoutExpired:
+        raise Failure(f"xdotool {' '.join(args)} took longer than {STEP_TIMEOUT} s") from None
+
+
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
+    """Types the keys on the keyboard. With no window manager on the display, nobody gives the
+    keyboard back to the window when a message box closes: then the program's window gets it."""
+    ours = xdotool("search", "--onlyvisible", "--class", "vertilada")
+    if not ours:
+        raise Failure(f"no window of the program to type {' '.join(names)} into")
+    if not set(xdotool("getwindowfocus")) & set(ours):
+        xdotool("windowfocus", "--sync", ours[0])
+    xdotool("key", "--delay", "30", *names)
 
 
 def focused(window):
@@ -194,9 +217,9 @@ def run():
 
     # F10 opens the first menu; Right the program menu, whose first item is the calculator.
     keys("F10")
-    wait_for('menu "Файл" open', lambda: showing(one(w, pyatspi.ROLE_MENU, "Файл")))
+    wait_for('menu "Файл" open', lambda: showing(menu(w, "Файл")))
     keys("Right")
-    wait_for('menu "Меню программ" open', lambda: showing(one(w, pyatspi.ROLE_MENU, "Меню программ")))
+    wait_for('menu "Меню программ" open', lambda: showing(menu(w, "Меню программ")))
     keys("Return")
 
     w = p.window("Калькулятор")
@@ -233,7 +256,7 @@ def run():
     press(w, "Д")
     days = str((today - datetime.date(2000, 1, 1)).days)
     expect_text("count", one(w, pyatspi.ROLE_TEXT, "Количество прожитых"), days)
-    expect_text("unit", one(w, pyatspi.ROLE_LABEL, description="Единица счёта"), "дней")
+    one(w, pyatspi.ROLE_LABEL, "дней")
     log(f"{days} days lived since 1.1.2000")
     choose(w, "Меню программ", "Тест")
 
@@ -258,8 +281,7 @@ def run():
         raise Failure(f'the program still runs {STEP_TIMEOUT} s after "Выход"') from None
     if status != 0:
         raise Failure(f'the program ended with status {status} on "Выход"')
-    left = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "vertilada"],
-                          capture_output=True, text=True).stdout.split()
+    left = xdotool("search", "--onlyvisible", "--class", "vertilada")
     if left:
         raise Failure(f"{len(left)} window(s) left on the screen after the end")
     log('"Выход" ended the program with status 0 and no window left')
@@ -269,8 +291,12 @@ def main():
     try:
         run()
         return 0
-    except Failure as f:
-        log(f"FAILED: {f}")
+    except Exception as e:
+        if isinstance(e, Failure):
+            log(f"FAILED: {e}")
+        else:
+            log(f"FAILED: {type(e).__name__}: {e}")
+            traceback.print_exc()
         try:
             subprocess.run(["import", "-window", "root", screenshot], check=False, timeout=10)
             log(f"the screen is in {screenshot}")
