@@ -4,6 +4,7 @@
 #   installed-files.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
+source=$(realpath "$(dirname "$0")/../..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -37,8 +38,11 @@ done
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 if [ -f "${metainfo[0]}" ]; then
     appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli rejects the metainfo"
-    for shot in form1-main form2-lucky7 form3-calculator form4-restaurant form5-calendar form6-test; do
-        grep -q "/$shot.png</image>" "${metainfo[0]}" || fail "the metainfo lacks the screenshot $shot"
+    # Each screenshot it shows is one of docs/screenshots/.
+    shots=$(grep -o '[^/]*\.png</image>' "${metainfo[0]}" | sed 's|</image>||')
+    [ "$(wc -l <<<"$shots")" -eq 6 ] || fail "the metainfo shows $(wc -l <<<"$shots") screenshots, not 6"
+    for shot in $shots; do
+        [ -f "$source/docs/screenshots/$shot" ] || fail "the metainfo shows $shot, not in docs/screenshots"
     done
 else
     fail "share/metainfo/*.metainfo.xml is missing"
