@@ -104,7 +104,8 @@ class Program:
 
 def one(root, role, name=None, description=None, index=0):
     """The control of that role and name or description (the index-th of them), once it is there."""
-    what = " ".join(filter(None, [str(role).removeprefix("ROLE_").lower().replace("_", " "), f'"{name}"' if name else None,
+    kind = str(role).removeprefix("ROLE_").lower().replace("_", " ")  # ROLE_PUSH_BUTTON: push button
+    what = " ".join(filter(None, [kind, f'"{name}"' if name else None,
                                   f'described as "{description}"' if description else None]))
     found = wait_for(what, lambda: descendants(root, role, name, description))
     if index >= len(found):
@@ -237,9 +238,9 @@ def run():
     w = main_window(p)
     press(w, 'Ресторан "Атлантида"')
     w = p.window('Ресторан "Атлантида"')
-    for item, box in (("Экспрессо", 0), ("Буше", 7)):
+    for item in ("Экспрессо", "Буше"):
         act(one(w, pyatspi.ROLE_CHECK_BOX, item), "Toggle", "Press")
-        type_into(one(w, pyatspi.ROLE_TEXT, "Количество", index=box), "1")
+        type_into(one(w, pyatspi.ROLE_TEXT, "Количество", description=item), "1")
     press(w, "Заказ сделан!")
     bill = "Вы сделали заказ на 53 руб! Спасибо за покупку, приходите ещё!!!"
     expect_text("bill", one(w, pyatspi.ROLE_LABEL, description="Сумма заказа"), bill)
