@@ -43,12 +43,32 @@ struct Reader
     }
 };
 
+// A hexadecimal or octal whole number, rounded once to the nearest double: its first 64
+// significant bits are kept, and whether any bit after them is set decides a tie. Adding digit
+// by digit in a double would round at every digit past 2^53.
 double wholeNumber(Reader &in, int base)
 {
-    double value = 0;
-    for (int d; (d = digitValue(in.peek(), base)) >= 0; ++in.pos)
-        value = value * base + d;
-    return value;
+    const int bitsPerDigit = base == 16 ? 4 : 3;
+    quint64 leading = 0;
+    int kept = 0;
+    qint64 dropped = 0;
+    bool sticky = false;
+    for (int d; (d = digitValue(in.peek(), base)) >= 0; ++in.pos) {
+        for (int b = bitsPerDigit - 1; b >= 0; --b) {
+            const unsigned bit = d >> b & 1;
+            if (kept == 64) {
+                ++dropped;
+                sticky = sticky || bit;
+            } else if (kept > 0 || bit) {
+                leading = leading << 1 | bit;
+                ++kept;
+            }
+        }
+    }
+    // Bit 0 lies far below the 53 bits that a double keeps, so setting it only breaks a tie.
+    if (sticky)
+        leading |= 1;
+    return std::ldexp(double(leading), int(std::min<qint64>(dropped, 4096)));
 }
 
 double decimalFromChars(const std::string &number)

@@ -67,7 +67,14 @@ void tst_Numbers::leadingNumber_data()
     QTest::addRow("hexadecimal lower case") << u"&hff"_s << 255.0;
     QTest::addRow("hexadecimal read unsigned") << u"&HFFFFFFFF"_s << 4294967295.0;
     QTest::addRow("hexadecimal stops at G") << u"&H1G"_s << 1.0;
+    QTest::addRow("hexadecimal past 2^53 rounds once")
+        << u"&H200000000000011"_s << 144115188075855904.0; // 2^57 + 17 to 2^57 + 32
+    QTest::addRow("hexadecimal tie to even") << u"&H20000000000001"_s << 9007199254740992.0;
+    QTest::addRow("hexadecimal above a tie")
+        << u"&H200000000000010000000000001"_s << 0x1.0000000000001p105;
     QTest::addRow("octal") << u"&O17"_s << 15.0;
+    QTest::addRow("octal past 2^53 rounds once")
+        << u"&O10000000000000000021"_s << 144115188075855904.0;
     QTest::addRow("octal stops at 8") << u"&O78"_s << 7.0;
     QTest::addRow("ampersand H alone") << u"&H"_s << 0.0;
     QTest::addRow("ampersand alone") << u"&"_s << 0.0;

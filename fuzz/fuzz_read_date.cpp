@@ -1,0 +1,40 @@
+// Fuzzes reading a date: whatever reads as a date is a real calendar date that reads the same when
+// its day, month and year are written back.
+#include "fuzzinput.h"
+#include "platform/dates.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = fuzz::text(data, size);
+    const std::optional<QDate> date = platform::readDate(text);
+    if (!date)
+        return 0;
+    const QString input = text;
+    auto check = [&](bool holds, const char *what, const QString &detail) {
+        if (!holds)
+            fuzz::fail(what, input, detail);
+    };
+    check(date->isValid(), "a date read is a valid date", date->toString(Qt::ISODate));
+    check(date->year() >= 1 && date->year() <= 9999, "its year has at most four digits",
+        QString::number(date->year()));
+
+    // The year with four digits, so that no two-digit year is read into another century.
+    const QString day = QString::number(date->day());
+    const QString month = QString::number(date->month());
+    const QString year = QStringLiteral("%1").arg(date->year(), 4, 10, QLatin1Char('0'));
+    const QString writtenBack[] = {
+        day + u'.' + month + u'.' + year,
+        day + u'/' + month + u'/' + year,
+        day + u'-' + month + u'-' + year,
+        day + u' ' + month + u' ' + year,
+        day + u'.' + month + u'.' + year + QStringLiteral(" 23:59:59"),
+    };
+    for (const QString &written : writtenBack) {
+        const std::optional<QDate> again = platform::readDate(written);
+        check(again && *again == *date, "the date written back reads the same",
+            written + QStringLiteral(" read as ")
+                + (again ? again->toString(Qt::ISODate) : QStringLiteral("no date"))
+                + QStringLiteral(", first read as ") + date->toString(Qt::ISODate));
+    }
+    return 0;
+}
