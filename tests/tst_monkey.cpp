@@ -421,9 +421,50 @@ private slots:
         setUpTestApplication();
         previousHandler = qInstallMessageHandler(quietRaise);
     }
+    void walkThroughEveryWindow();
     void monkey_data();
     void monkey();
 };
+
+// A start, every window visited from the main window with each of its controls used once, and
+// the end: the short road that scripts/memcheck runs under valgrind.
+void tst_Monkey::walkThroughEveryWindow()
+{
+    MessageRecorder messages;
+    ClockOverride clock(QDate(2024, 6, 15), QTime(10, 30));
+    WindowSet windows;
+    windows.start();
+    Form *main = windows.form(1);
+    for (int n = 2; n <= WindowSet::formCount; ++n) {
+        child<QPushButton>(main, u"Command%1"_s.arg(n))->click();
+        Form *form = windows.form(n);
+        QCOMPARE(windows.shown(), form);
+        for (QLineEdit *box : usable<QLineEdit>(form))
+            box->setText(u"15.03.1990"_s);
+        for (QCheckBox *c : usable<QCheckBox>(form))
+            c->click();
+        for (QRadioButton *o : usable<QRadioButton>(form))
+            o->click();
+        for (Image *i : usable<Image>(form))
+            QTest::mouseClick(i, Qt::LeftButton);
+        QPushButton *back = nullptr;
+        for (QPushButton *b : usable<QPushButton>(form)) {
+            if (b->text() == u"Меню")
+                back = b;
+            else if (b->text() != u"Выход")
+                b->click();
+            QCOMPARE(windows.shown(), form);
+        }
+        if (auto *timer = form->findChild<Timer *>(u"Timer1"_s); timer && timer->isRunning())
+            timer->fire();
+        QVERIFY(back);
+        back->click();
+        QCOMPARE(windows.shown(), main);
+    }
+    child<QPushButton>(main, u"Command1")->click();
+    QVERIFY(windows.hasEnded());
+    QVERIFY(!windows.shown());
+}
 
 void tst_Monkey::monkey_data()
 {
