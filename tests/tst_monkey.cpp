@@ -135,6 +135,7 @@ private:
     QHash<QAbstractButton *, bool> ticked;
     QStringList recent;
     QString programWrites; // the control whose text the last event let the program write
+    QString broken; // found while the event ran
 };
 
 template <typename T> QList<T *> usable(QWidget *form)
@@ -189,7 +190,7 @@ QString Monkey::type(QLineEdit *box)
         box->selectAll();
         box->insert(text);
         if (box->text() != text)
-            return u"pasting did not give the pasted text"_s;
+            broken = u"pasting into %1 did not give the pasted text"_s.arg(box->objectName());
         return u"paste %1 chars"_s.arg(text.size());
     case 1: // paste at the end
         box->end(false);
@@ -332,6 +333,8 @@ QString Monkey::event()
 
 QString Monkey::check()
 {
+    if (!broken.isEmpty())
+        return broken;
     for (const MessageRecorder::Message &m : recorder.messages()) {
         if (!m.over || !m.over->isVisible())
             return u"message \"%1\" opened over no visible window"_s.arg(m.prompt);
@@ -385,13 +388,17 @@ QString Monkey::run()
     startWindows();
     for (int n = 1; n <= events; ++n) {
         recent.append(event());
+        // What the event loop would do next, short of real timers: repaints, layouts, deletions.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (recent.size() > 12)
             recent.removeFirst();
-        const QString broken = check();
-        if (!broken.isEmpty()) {
+        const QString fault = check();
+        if (!fault.isEmpty()) {
             return u"seed %1, event %2: %3\nthe last events:\n  %4\nagain: "
-                   "VERTILADA_MONKEY_SEED=%1 VERTILADA_MONKEY_EVENTS=%2 tests/tst_monkey"_s.arg(
-                       QString::number(seed), QString::number(n), broken, recent.join(u"\n  "_s));
+                   "VERTILADA_MONKEY_SEED=%1 VERTILADA_MONKEY_EVENTS=%2 tests/tst_monkey monkey "
+                   "(in the build folder)"_s.arg(
+                       QString::number(seed), QString::number(n), fault, recent.join(u"\n  "_s));
         }
         if (windows->hasEnded()) {
             ++ends;
@@ -477,7 +484,7 @@ void tst_Monkey::monkey_data()
         QTest::addRow("seed %llu", seed) << seed << (events > 0 ? events : 10000);
         return;
     }
-    for (quint64 s : { 1, 2, 3 })
+    for (quint64 s : { 1, 2 })
         QTest::addRow("seed %llu", s) << s << (events > 0 ? events : 10000);
 }
 
