@@ -1,14 +1,20 @@
-// Long inputs: texts of 1 KB, 64 KB and 1 MB read by the conversions and held by the text boxes.
+// Long inputs: texts of 1 KB, 64 KB and 1 MB read by the conversions, held by the text boxes and
+// read by the windows' handlers.
 // Each benchmark fits its times to a straight line in the length (BigO, with RMS the misfit): a
 // small RMS shows linear time.
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dates.h"
 #include "platform/form.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
+#include "shell/windowset.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -169,6 +175,64 @@ void textBoxTypeIntoLongText(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// The windows' handlers over boxes that each hold a text of the length.
+struct Windows
+{
+    platform::MessageRecorder messages;
+    platform::ClockOverride clock { QDate(2024, 6, 15) };
+    WindowSet set;
+    QWidget *form(int n)
+    {
+        set.goTo(n);
+        return set.form(n);
+    }
+};
+
+template <typename T> T *control(QWidget *form, const QString &name)
+{
+    return form->findChild<T *>(name);
+}
+
+void calculatorAdds(benchmark::State &state)
+{
+    Windows w;
+    QWidget *form = w.form(3);
+    const qsizetype n = state.range(0);
+    control<QLineEdit>(form, u"Text1"_s)->setText(u"0."_s + repeated(u"1234567890", n - 2));
+    control<QLineEdit>(form, u"Text2"_s)->setText(repeated(u" ", n - 1) + u"2"_s);
+    QPushButton *add = control<QPushButton>(form, u"Command3"_s);
+    for (auto _ : state)
+        add->click();
+    state.SetComplexityN(n);
+}
+
+void restaurantOrders(benchmark::State &state)
+{
+    Windows w;
+    QWidget *form = w.form(4);
+    const QString quantity = u"0."_s + repeated(u"1234567890", state.range(0) - 2);
+    for (int item = 1; item <= 12; ++item) {
+        control<QCheckBox>(form, u"Check%1"_s.arg(item))->setChecked(true);
+        control<QLineEdit>(form, u"Text%1"_s.arg(item))->setText(quantity);
+    }
+    QPushButton *order = control<QPushButton>(form, u"Command1"_s);
+    for (auto _ : state)
+        order->click();
+    state.SetComplexityN(state.range(0));
+}
+
+void calendarCountsDays(benchmark::State &state)
+{
+    Windows w;
+    QWidget *form = w.form(5);
+    const QString blanks = repeated(u" ", (state.range(0) - 10) / 2);
+    control<QLineEdit>(form, u"Text1"_s)->setText(blanks + u"15.03.1990"_s + blanks);
+    QPushButton *days = control<QPushButton>(form, u"Command4"_s);
+    for (auto _ : state)
+        days->click();
+    state.SetComplexityN(state.range(0));
+}
+
 void lengths(benchmark::internal::Benchmark *b)
 {
     b->Arg(1 << 10)
@@ -191,11 +255,23 @@ BENCHMARK(readDateBlankSeparators)->Apply(lengths);
 BENCHMARK(textBoxSetText)->Apply(lengths);
 BENCHMARK(textBoxPaste)->Apply(lengths);
 BENCHMARK(textBoxTypeIntoLongText)->Apply(lengths);
+BENCHMARK(calculatorAdds)->Apply(lengths);
+BENCHMARK(restaurantOrders)->Apply(lengths);
+BENCHMARK(calendarCountsDays)->Apply(lengths);
+
+// The offscreen platform cannot raise windows or pass size hints, and says so at every step.
+QtMessageHandler previousHandler = nullptr;
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(u"This plugin does not support"))
+        previousHandler(type, context, message);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    previousHandler = qInstallMessageHandler(quietPlatform);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
