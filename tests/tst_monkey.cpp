@@ -102,7 +102,13 @@ public:
         , events(events)
         , chance(seed)
         , clock(QDate(2024, 6, 15))
-    { }
+    {
+        // A message box opens over the window the user sees at that moment.
+        recorder.onMessage = [this](const MessageRecorder::Message &m) {
+            if (!m.over || !m.over->isVisible())
+                broken = u"message \"%1\" opened over no visible window"_s.arg(m.prompt);
+        };
+    }
 
     // Runs every event; an empty text when every check held, else what broke.
     QString run();
@@ -335,10 +341,6 @@ QString Monkey::check()
 {
     if (!broken.isEmpty())
         return broken;
-    for (const MessageRecorder::Message &m : recorder.messages()) {
-        if (!m.over || !m.over->isVisible())
-            return u"message \"%1\" opened over no visible window"_s.arg(m.prompt);
-    }
     messages += recorder.count();
     recorder.clear();
 
