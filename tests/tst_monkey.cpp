@@ -1,7 +1,7 @@
 // The monkey: random clicks, typing, timer ticks and closes over the whole program, seeded, with
 // the program's promises checked after every event.
-//   VERTILADA_MONKEY_SEED=N      runs that seed alone (a failure prints the seed that reproduces
-//   it) VERTILADA_MONKEY_EVENTS=N    events per seed
+// VERTILADA_MONKEY_SEED=N runs seed N alone (a failure prints the seed and the event count that
+// repeat it); VERTILADA_MONKEY_EVENTS=N sets the events per seed.
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
