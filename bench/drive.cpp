@@ -1,0 +1,90 @@
+// Drives the program's own windows as a user would, for the memory and window-opening figures.
+//   drive --all      the main window, then each mini-program window opened once from its
+//                    button and left with "Меню"; prints the peak resident memory
+//   drive --open N   the main window, then mini-program window N opened from its button for
+//                    the first time and, after "Меню", opened again; prints the nanoseconds of
+//                    each opening, from the click to the window on the screen painted
+#include "bench/paintwatch.h"
+#include "platform/form.h"
+#include "shell/windowset.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The main window's button that opens each mini-program window, and that window's "Меню".
+const char16_t *const openButton[]
+    = { u"", u"", u"Command2", u"Command3", u"Command4", u"Command5", u"Command6" };
+const char16_t *const menuButton[]
+    = { u"", u"", u"Command1", u"Command1", u"Command3", u"Command1", u"Command2" };
+
+QPushButton *button(QWidget *form, const char16_t *name)
+{
+    auto *b = form->findChild<QPushButton *>(QString::fromUtf16(name));
+    if (!b) {
+        std::fprintf(stderr, "no button %s\n", qPrintable(QString::fromUtf16(name)));
+        std::exit(1);
+    }
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
+    if (!all && (open < 2 || open > 6)) {
+        std::fprintf(stderr, "usage: drive --all | --open 2..6\n");
+        return 2;
+    }
+
+    // As the program starts.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"vertilada"_s);
+    platform::setUpApplication();
+    WindowSet windows;
+    bench::PaintWatch watch;
+    windows.start();
+    QWidget *main = windows.form(1);
+    watch.wait(main);
+
+    // Opens window form from the main window and waits until it is painted.
+    auto openFromMain = [&](int form) {
+        button(main, openButton[form])->click();
+        watch.wait(windows.form(form));
+    };
+    auto backToMain = [&](int form) {
+        watch.mark();
+        button(windows.form(form), menuButton[form])->click();
+        watch.wait(main);
+    };
+
+    if (all) {
+        for (int form = 2; form <= 6; ++form) {
+            watch.mark();
+            openFromMain(form);
+            backToMain(form);
+        }
+        bench::report("peak_kib", bench::peakResidentKiB());
+        return QApplication::exec();
+    }
+
+    for (const char *opening : { "first_ns", "return_ns" }) {
+        watch.mark();
+        QElapsedTimer clock;
+        clock.start();
+        CALLGRIND_ZERO_STATS;
+        openFromMain(open);
+        CALLGRIND_DUMP_STATS_AT(opening);
+        bench::report(opening, clock.nsecsElapsed());
+        backToMain(open);
+    }
+    return QApplication::exec();
+}

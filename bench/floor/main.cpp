@@ -1,0 +1,149 @@
+// The floor: the least a Qt Widgets process can do to show what the main window shows, the
+// yardstick of the program's start-up, memory and window openings.
+//   floor            one 533 × 299 px window: the photograph in a 169 × 225 px label and a
+//                    caption in each of the program's two fonts
+//   floor --all      that window, then five empty windows of the mini-program windows' sizes and
+//                    colours, each opened once and left for the floor window again; prints the
+//                    peak resident memory
+//   floor --open N   that window, then the empty window of mini-program window N opened for the
+//                    first time and opened again; prints the nanoseconds of each opening
+#include "bench/paintwatch.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstring>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct EmptyWindow
+{
+    int width; // pixels of the client area
+    int height;
+    unsigned colour;
+};
+
+// The client areas and colours of the mini-program windows 2 to 6, with the menu bar's height,
+// which the empty window fills in its colour.
+constexpr int menuBarHeight = 21;
+constexpr EmptyWindow emptyWindows[] = {
+    { 403, 316, 0xFF8080 },
+    { 519, 343, 0x80FF80 },
+    { 625, 360, 0xFFC0FF },
+    { 687, 264, 0x8080FF },
+    { 688, 551, 0xFFFF00 },
+};
+
+void paintBackground(QWidget *widget, unsigned colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFont font(double points, bool bold)
+{
+    QFont f;
+    f.setFamilies({ u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s });
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+std::unique_ptr<QWidget> floorWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(u"Вертилада"_s);
+    window->resize(533, 299);
+    paintBackground(window.get(), 0xFFFF80);
+
+    auto *photo = new QLabel(window.get());
+    photo->setGeometry(24, 24, 169, 225);
+    QImageReader reader(u":/floor/main-photo.jpg"_s);
+    reader.setScaledSize(photo->size());
+    photo->setPixmap(QPixmap::fromImage(reader.read()));
+
+    auto *plain = new QLabel(u"Автор проекта"_s, window.get());
+    plain->setGeometry(32, 256, 161, 25);
+    plain->setFont(font(8.25, false));
+    auto *bold = new QLabel(u"Выход"_s, window.get());
+    bold->setGeometry(448, 248, 65, 41);
+    bold->setFont(font(9.75, true));
+    return window;
+}
+
+std::unique_ptr<QWidget> emptyWindow(int form)
+{
+    const EmptyWindow &e = emptyWindows[form - 2];
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(u"Пустое окно"_s);
+    window->resize(e.width, e.height + menuBarHeight);
+    paintBackground(window.get(), e.colour);
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
+    if (!all && (open < 2 || open > 6) && argc > 1) {
+        std::fprintf(stderr, "usage: floor [--all | --open 2..6]\n");
+        return 2;
+    }
+
+    std::unique_ptr<QWidget> main = floorWindow();
+    main->show();
+    if (!all && !open)
+        return QApplication::exec();
+
+    bench::PaintWatch watch;
+    watch.wait(main.get());
+    std::unique_ptr<QWidget> empty[7];
+    // Hide the window shown, show the other, creating it the first time; as the program goes.
+    auto go = [&](QWidget *from, int to) {
+        from->hide();
+        QWidget *target = to == 1 ? main.get() : (empty[to] ? empty[to].get() : nullptr);
+        if (!target) {
+            empty[to] = emptyWindow(to);
+            target = empty[to].get();
+        }
+        target->show();
+        return target;
+    };
+
+    if (all) {
+        for (int form = 2; form <= 6; ++form) {
+            watch.mark();
+            watch.wait(go(main.get(), form));
+            watch.mark();
+            watch.wait(go(empty[form].get(), 1));
+        }
+        bench::report("peak_kib", bench::peakResidentKiB());
+        return QApplication::exec();
+    }
+
+    for (const char *opening : { "first_ns", "return_ns" }) {
+        watch.mark();
+        QElapsedTimer clock;
+        clock.start();
+        CALLGRIND_ZERO_STATS;
+        QWidget *target = go(main.get(), open);
+        watch.wait(target);
+        CALLGRIND_DUMP_STATS_AT(opening);
+        bench::report(opening, clock.nsecsElapsed());
+        watch.mark();
+        watch.wait(go(target, 1));
+    }
+    return QApplication::exec();
+}

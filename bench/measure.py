@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Runs every measurement of the program against the floor and prints each ratio.
+
+Called by scripts/bench, which builds, starts a private X display and sets DISPLAY. Program and
+floor runs take turns, so that whatever the machine does hits both alike; every process is ended
+by its PID. Instructions are counted by valgrind's callgrind, the rest is timed.
+"""
+import argparse
+import json
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+FIRST_PAINT_SYMBOL = "QBackingStore::flush*"
+
+
+def end(proc):
+    """Ends a process that was started here, by its PID, and reaps it."""
+    if proc.poll() is None:
+        os.kill(proc.pid, signal.SIGTERM)
+        try:
+            proc.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            os.kill(proc.pid, signal.SIGKILL)
+            proc.wait()
+
+
+def read_line(fd, timeout):
+    """One line from a pipe, or None after timeout seconds."""
+    data = b""
+    deadline = time.monotonic() + timeout
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            return None
+        chunk = os.read(fd, 256)
+        if not chunk:
+            return None
+        data += chunk
+    return data.decode()
+
+
+class Bench:
+    def __init__(self, build, runs, work):
+        self.build = build
+        self.runs = runs
+        self.work = work
+        self.program = [os.path.join(build, "vertilada")]
+        self.floor = [os.path.join(build, "bench", "floor", "floor")]
+        self.drive = [os.path.join(build, "bench", "drive")]
+        self.probe = os.path.join(build, "bench", "libfirstpaint.so")
+        self.results = []  # (section, goal, limit, program values, floor values, unit)
+
+    # --- one process each -------------------------------------------------------------
+
+    def startup(self, command):
+        """Nanoseconds from the start of the process to its first painted window on the screen,
+        and its peak resident memory then (KiB), through the first-paint probe."""
+        read_end, write_end = os.pipe()
+        env = dict(os.environ, LD_PRELOAD=self.probe, FIRSTPAINT_FD=str(write_end))
+        start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+        proc = subprocess.Popen(command, env=env, pass_fds=[write_end],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            line = read_line(read_end, 30)
+        finally:
+            end(proc)
+            os.close(read_end)
+        if line is None:
+            raise RuntimeError(f"{command[0]}: no window painted within 30 s")
+        painted, kib = (int(x) for x in line.split())
+        return painted - start, kib
+
+    def driven(self, command, keys, timeout=60):
+        """Runs a window driver until it has printed every key; returns {key: value}."""
+        proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        values = {}
+        try:
+            while len(values) < len(keys):
+                line = read_line(proc.stdout.fileno(), timeout)
+                if line is None:
+                    raise RuntimeError(f"{' '.join(command)}: no figures within {timeout} s")
+                for row in line.splitlines():
+                    key, value = row.split()
+                    values[key] = int(value)
+        finally:
+            end(proc)
+        return values
+
+    def callgrind(self, command, dumps, timeout=300):
+        """Instructions counted by callgrind: from the process start to its first painted
+        window (dumps=0: callgrind dumps after the first flush), or in each of `dumps` stretches
+        that the driver marks itself."""
+        out = tempfile.mkdtemp(dir=self.work)
+        args = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}/cg.%p"]
+        if dumps == 0:
+            args.append(f"--dump-after={FIRST_PAINT_SYMBOL}")
+        proc = subprocess.Popen(args + command, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        wanted = [f"{out}/cg.{proc.pid}.{i}" for i in range(1, max(dumps, 1) + 1)]
+        counts = []
+        try:
+            deadline = time.monotonic() + timeout
+            for path in wanted:
+                while (total := self.total(path)) is None:
+                    if time.monotonic() > deadline or proc.poll() is not None:
+                        raise RuntimeError(f"{' '.join(command)}: no callgrind dump {path}")
+                    time.sleep(0.05)
+                counts.append(total)
+        finally:
+            end(proc)
+        return counts
+
+    @staticmethod
+    def total(path):
+        try:
+            with open(path) as f:
+                for line in f:
+                    if line.startswith("totals:"):
+                        return int(line.split()[1])
+        except FileNotFoundError:
+            pass
+        return None
+
+    # --- side by side -------------------------------------------------------------------
+
+    def pairs(self, measure, a, b):
+        """Runs measure(a) and measure(b) in turn, runs times, the first of each pair
+        alternating; returns ([a results], [b results])."""
+        ra, rb = [], []
+        for run in range(self.runs):
+            if run % 2 == 0:
+                ra.append(measure(a))
+                rb.append(measure(b))
+            else:
+                rb.append(measure(b))
+                ra.append(measure(a))
+        return ra, rb
+
+    def parallel_pairs(self, measure, a, b):
+        """Instruction counts do not depend on the machine's load: run them all at once."""
+        with ThreadPoolExecutor(max_workers=max(2, min(16, os.cpu_count() or 2))) as pool:
+            fa = [pool.submit(measure, a) for _ in range(self.runs)]
+            fb = [pool.submit(measure, b) for _ in range(self.runs)]
+            return [f.result() for f in fa], [f.result() for f in fb]
+
+    def add(self, section, goal, limit, program, floor, unit):
+        self.results.append((section, goal, limit, program, floor, unit))
+
+    # --- the goals ----------------------------------------------------------------------
+
+    def measure_startup(self):
+        print("start-up: instructions (callgrind) ...", file=sys.stderr, flush=True)
+        p, f = self.parallel_pairs(lambda c: self.callgrind(c, 0)[0], self.program, self.floor)
+        self.add("start-up", "start-up to the main window painted, instructions", 1.10, p, f, "Ir")
+        print("start-up: times and memory ...", file=sys.stderr, flush=True)
+        p, f = self.pairs(self.startup, self.program, self.floor)
+        self.add("start-up", "start-up to the main window painted, time", 1.10,
+                 [x[0] for x in p], [x[0] for x in f], "ns")
+        self.add("memory", "VmHWM with the main window shown", 1.10,
+                 [x[1] for x in p], [x[1] for x in f], "KiB")
+
+    def measure_all_windows(self):
+        print("memory after every window: ...", file=sys.stderr, flush=True)
+        p, f = self.pairs(lambda c: self.driven(c + ["--all"], ["peak_kib"])["peak_kib"],
+                          self.drive, self.floor)
+        self.add("memory", "VmHWM after all six windows were opened once", 1.15, p, f, "KiB")
+
+    def measure_openings(self, forms):
+        keys = ["first_ns", "return_ns"]
+        for form in forms:
+            print(f"openings of window {form} ...", file=sys.stderr, flush=True)
+            args = ["--open", str(form)]
+            p, f = self.parallel_pairs(lambda c: self.callgrind(c + args, 2), self.drive,
+                                       self.floor)
+            self.add("openings", f"Form{form} first opening, instructions", 2.0,
+                     [x[0] for x in p], [x[0] for x in f], "Ir")
+            self.add("openings", f"Form{form} return, instructions", 1.2,
+                     [x[1] for x in p], [x[1] for x in f], "Ir")
+            p, f = self.pairs(lambda c: self.driven(c + args, keys), self.drive, self.floor)
+            self.add("openings", f"Form{form} first opening, time", 2.0,
+                     [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
+            self.add("openings", f"Form{form} return, time", 1.2,
+                     [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
+
+    def google_benchmark(self, name, extra=()):
+        path = os.path.join(self.build, "bench", name)
+        if not os.path.exists(path):
+            print(f"{name}: not built (Google Benchmark missing)", file=sys.stderr)
+            return []
+        print(f"{name} (Google Benchmark) ...", file=sys.stderr, flush=True)
+        out = os.path.join(self.work, name + ".json")
+        reps = max(self.runs, 3)
+        subprocess.run([path, f"--benchmark_repetitions={reps}",
+                        "--benchmark_enable_random_interleaving=true",
+                        f"--benchmark_out={out}", "--benchmark_out_format=json", *extra],
+                       check=True, stdout=subprocess.DEVNULL,
+                       stderr=open(os.path.join(self.work, name + ".log"), "w"))
+        with open(out) as f:
+            return json.load(f)["benchmarks"]
+
+    def measure_conversions(self):
+        rows = self.google_benchmark("conversions", ["--benchmark_min_time=0.05"])
+        if not rows:
+            return
+
+        def reps(name):
+            return [r["real_time"] for r in rows
+                    if r["name"] == name and r["run_type"] == "iteration"]
+
+        for ours, theirs, goal in (
+                ("BM_leadingNumber", "BM_strtod", "leading number vs strtod, typical texts"),
+                ("BM_generalNumberText", "BM_snprintf",
+                 "general number text vs snprintf(\"%.15G\") + separator, typical values")):
+            self.add("conversions", goal, 1.5, reps(ours), reps(theirs), "ns")
+        self.add("conversions", "(for comparison) leading number vs from_chars", None,
+                 reps("BM_leadingNumber"), reps("BM_fromChars"), "ns")
+
+        self.linearity = []
+        for family in ("BM_leadingNumberLength", "BM_strtodLength",
+                       "BM_generalNumberTextDigits", "BM_snprintfDigits"):
+            points = {}
+            for r in rows:
+                if r["run_type"] == "iteration" and r["name"].startswith(family + "/"):
+                    n = int(r["name"].split("/")[1])
+                    points.setdefault(n, []).append(r["real_time"])
+            fit = next((r for r in rows if r["name"] == family + "_BigO"), None)
+            rms = next((r for r in rows if r["name"] == family + "_RMS"), None)
+            self.linearity.append((family, {n: statistics.median(v) for n, v in points.items()},
+                                   fit, rms))
+
+    def measure_windows_offscreen(self):
+        rows = self.google_benchmark("windows", ["--benchmark_min_time=0.2"])
+        self.offscreen = []
+        for form in range(1, 7):
+            def reps(name):
+                return [r["real_time"] for r in rows
+                        if r["name"] == f"{name}/{form}" and r["run_type"] == "iteration"]
+            if reps("BM_window"):
+                self.offscreen.append((form, reps("BM_window"), reps("BM_emptyWindow")))
+
+    # --- the report ---------------------------------------------------------------------
+
+    def print_report(self):
+        print()
+        print(f"Program / floor, {self.runs} runs each side by side; ratio = median / median,"
+              " spread = min / median / max of the run-by-run ratios.")
+        print()
+        header = f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} limit"
+        print(header)
+        print("-" * len(header))
+        worst = True
+        for section, goal, limit, program, floor, unit in self.results:
+            pm, fm = statistics.median(program), statistics.median(floor)
+            ratio = pm / fm
+            runs = [a / b for a, b in zip(program, floor)]
+            spread = f"{min(runs):.3f} {statistics.median(runs):.3f} {max(runs):.3f}"
+            verdict = ""
+            if limit is not None:
+                ok = ratio <= limit
+                worst = worst and ok
+                verdict = f"≤ {limit:.2f} {'met' if ok else 'NOT MET'}"
+            print(f"{goal:<72} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
+                  f"{spread:<19} {verdict}")
+        for family, points, fit, rms in getattr(self, "linearity", []):
+            ns = sorted(points)
+            per = ", ".join(f"{n}: {points[n]:.0f} ns" for n in ns)
+            shape = f"fit O({fit['big_o']})" if fit else ""
+            if rms:
+                shape += f", rms {rms['rms'] * 100:.0f} %"
+            growth = (points[ns[-1]] / points[ns[0]]) / (ns[-1] / ns[0])
+            print(f"linearity {family}: {per}; {shape}; time grows {growth:.3f} × as fast as "
+                  "the length (≤ 1 is linear or better)")
+        if getattr(self, "offscreen", None):
+            print()
+            print("Offscreen, each window built and shown, against an empty window of its size"
+                  " and colour (Google Benchmark, no goal):")
+            for form, ours, empty in self.offscreen:
+                pm, em = statistics.median(ours), statistics.median(empty)
+                print(f"  Form{form}: {pm:8.0f} µs  empty {em:6.0f} µs  ratio {pm / em:5.2f}")
+        return worst
+
+
+def fmt(value, unit):
+    if unit == "ns":
+        return f"{value / 1e6:.2f} ms" if value > 1e5 else f"{value:.1f} ns"
+    if unit == "Ir":
+        return f"{value / 1e6:.2f} M"
+    if unit == "KiB":
+        return f"{value / 1024:.1f} MiB"
+    return str(value)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--only", choices=["startup", "memory", "openings", "conversions",
+                                           "windows"], action="append")
+    parser.add_argument("--forms", default="2,3,4,5,6")
+    args = parser.parse_args()
+    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows"])
+    with tempfile.TemporaryDirectory(prefix="vertilada-bench.") as work:
+        bench = Bench(args.build, args.runs, work)
+        if "startup" in only:
+            bench.measure_startup()
+        if "memory" in only:
+            bench.measure_all_windows()
+        if "openings" in only:
+            bench.measure_openings([int(f) for f in args.forms.split(",")])
+        if "conversions" in only:
+            bench.measure_conversions()
+        if "windows" in only:
+            bench.measure_windows_offscreen()
+        ok = bench.print_report()
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,80 @@
+// What the window drivers of the benchmarks share: waiting until a window is on the screen
+// painted, and the figures they print.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+namespace bench {
+
+// Notes every window that Qt has painted and put on the screen. A widget window paints and
+// flushes while it handles its expose event, so the moment that handling returns is the moment
+// the window stands on the screen fully painted.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+
+    // Forgets what was painted so far: wait() then waits for a paint from now on.
+    void mark() { painted.clear(); }
+
+    // Runs the event loop until the widget's window has been painted since the last mark().
+    void wait(const QWidget *widget)
+    {
+        // Blocks in the event loop, as the program does, rather than polling: a poll would be
+        // counted as work.
+        while (!painted.contains(widget->windowHandle()))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::Expose || !object->isWindowType())
+            return false;
+        // Let the window handle it now, so that the paint is over when we note it.
+        object->event(event);
+        auto *window = static_cast<QWindow *>(object);
+        if (window->isExposed())
+            painted.insert(window);
+        return true;
+    }
+
+private:
+    QSet<const QWindow *> painted;
+};
+
+// The peak resident memory of this process so far, in KiB, as /proc/self/status reports it.
+inline long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// One figure a line, "name value", for the script that runs the drivers.
+inline void report(const char *name, long long value)
+{
+    std::printf("%s %lld\n", name, value);
+    std::fflush(stdout);
+}
+
+} // namespace bench

@@ -1,0 +1,66 @@
+// Benchmarks of building and first showing each window on Qt's offscreen platform, beside an
+// empty window of the same size and colour.
+#include "platform/form.h"
+#include "shell/windowset.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+struct Window
+{
+    int width; // pixels, with the menu bar of the mini-program windows
+    int height;
+    unsigned colour;
+};
+const Window sizes[] = { {}, { 533, 299, 0xFFFF80 }, { 403, 337, 0xFF8080 }, { 519, 364, 0x80FF80 },
+    { 625, 381, 0xFFC0FF }, { 687, 285, 0x8080FF }, { 688, 572, 0xFFFF00 } };
+
+void BM_window(benchmark::State &state)
+{
+    const int form = int(state.range(0));
+    for (auto _ : state) {
+        WindowSet windows;
+        windows.goTo(form);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(windows.form(form));
+    }
+}
+BENCHMARK(BM_window)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+void BM_emptyWindow(benchmark::State &state)
+{
+    const Window &w = sizes[state.range(0)];
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->resize(w.width, w.height);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(w.colour));
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.get());
+    }
+}
+BENCHMARK(BM_emptyWindow)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setUpApplication();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
