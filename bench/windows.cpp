@@ -18,8 +18,8 @@ struct Window
     int height;
     unsigned colour;
 };
-const Window sizes[] = { {}, { 533, 299, 0xFFFF80 }, { 403, 337, 0xFF8080 }, { 519, 364, 0x80FF80 },
-    { 625, 381, 0xFFC0FF }, { 687, 285, 0x8080FF }, { 688, 572, 0xFFFF00 } };
+const Window sizes[] = { {}, { 533, 299, 0xFFFF80 }, { 403, 334, 0xFF8080 }, { 519, 361, 0x80FF80 },
+    { 625, 378, 0xFFC0FF }, { 687, 282, 0x8080FF }, { 688, 569, 0xFFFF00 } };
 
 void BM_window(benchmark::State &state)
 {

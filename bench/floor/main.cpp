@@ -32,7 +32,7 @@ struct EmptyWindow
 
 // The client areas and colours of the mini-program windows 2 to 6, with the menu bar's height,
 // which the empty window fills in its colour.
-constexpr int menuBarHeight = 21;
+constexpr int menuBarHeight = 18;
 constexpr EmptyWindow emptyWindows[] = {
     { 403, 316, 0xFF8080 },
     { 519, 343, 0x80FF80 },
