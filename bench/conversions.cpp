@@ -22,14 +22,14 @@ namespace {
 const std::vector<std::string> typicalTexts
     = { "7", "2", "3.14159", "-2.5E+10", "1234567.891", "0.000125", "100", "99.99" };
 
-// A number of n characters: digits, a point in the middle.
+// A number of n characters that a double holds: four digits, a point, then decimals.
 std::string numberOfLength(int n)
 {
     std::string text;
     for (int i = 0; i < n; ++i)
         text += char('1' + i % 9);
-    if (n > 2)
-        text[n / 2] = '.';
+    if (n > 5)
+        text[4] = '.';
     return text;
 }
 

@@ -71,15 +71,15 @@ double wholeNumber(Reader &in, int base)
     return std::ldexp(double(leading), int(std::min<qint64>(dropped, 4096)));
 }
 
-double decimalFromChars(const std::string &number)
+double decimalFromChars(const char *begin, const char *end)
 {
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec == std::errc::result_out_of_range) {
         // Past the range of a double: strtod in the C locale gives infinity, or the nearest
         // value to zero.
         static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
-        return strtod_l(number.c_str(), nullptr, cLocale);
+        return strtod_l(std::string(begin, end).c_str(), nullptr, cLocale);
     }
     return value;
 }
@@ -103,48 +103,62 @@ double leadingNumber(QStringView text)
         return 0;
     }
 
-    std::string number;
-    number.reserve(std::min<qsizetype>(text.size(), 64) + 8);
-    char16_t c = in.peek();
-    if (c == u'+' || c == u'-') {
-        if (c == u'-')
-            number += '-';
-        ++in.pos;
+    // One pass over the text copies the number's characters, blanks left out, into a buffer
+    // that from_chars reads; it never holds more characters than the text has.
+    const char16_t *p = text.utf16() + in.pos;
+    const char16_t *const end = text.utf16() + text.size();
+    char small[64];
+    std::string large;
+    char *const buffer = text.size() < qsizetype(sizeof small)
+        ? small
+        : (large.resize(std::size_t(text.size())), large.data());
+    char *out = buffer;
+
+    if (p != end && (*p == u'+' || *p == u'-')) {
+        if (*p == u'-')
+            *out++ = '-';
+        ++p;
     }
-    bool digits = false;
+    const char *const mantissa = out;
     bool point = false;
-    for (;; ++in.pos) {
-        c = in.peek();
-        if (c >= u'0' && c <= u'9') {
-            number += char(c);
-            digits = true;
-        } else if (c == u'.' && !point) {
-            number += '.';
+    while (p != end) {
+        while (p != end && char16_t(*p - u'0') <= 9)
+            *out++ = char(*p++);
+        if (p == end)
+            break;
+        if (*p == u'.' && !point) {
+            *out++ = '.';
             point = true;
-        } else {
+        } else if (!isBlank(*p)) {
             break;
         }
+        ++p;
     }
+    const bool digits = out - mantissa > (point ? 1 : 0);
     if (!digits)
         return 0;
-    if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
-        Reader exponent = in;
-        ++exponent.pos;
-        std::string part = "e";
-        const char16_t sign = exponent.peek();
-        if (sign == u'+' || sign == u'-') {
-            part += char(sign);
-            ++exponent.pos;
-        }
+    if (p != end && (*p == u'E' || *p == u'e' || *p == u'D' || *p == u'd')) {
+        // The exponent counts only with digits; "1E" and "1E+" read as 1.
+        char *const mantissaEnd = out;
+        *out++ = 'e';
+        const char16_t *q = p + 1;
+        while (q != end && isBlank(*q))
+            ++q;
+        if (q != end && (*q == u'+' || *q == u'-'))
+            *out++ = char(*q++);
         bool expDigits = false;
-        for (char16_t e; (e = exponent.peek()) >= u'0' && e <= u'9'; ++exponent.pos) {
-            part += char(e);
-            expDigits = true;
+        for (; q != end; ++q) {
+            if (char16_t(*q - u'0') <= 9) {
+                *out++ = char(*q);
+                expDigits = true;
+            } else if (!isBlank(*q)) {
+                break;
+            }
         }
-        if (expDigits)
-            number += part;
+        if (!expDigits)
+            out = mantissaEnd;
     }
-    return decimalFromChars(number);
+    return decimalFromChars(buffer, out);
 }
 
 QString generalNumberText(double value, const QLocale &locale)
