@@ -252,6 +252,8 @@ class Bench:
         print()
         print(f"Program / floor, {self.runs} runs each side by side; ratio = median / median,"
               " spread = min / median / max of the run-by-run ratios.")
+        print("Load average at the end: " + " ".join(f"{x:.1f}" for x in os.getloadavg())
+              + f" on {os.cpu_count()} processors.")
         print()
         header = f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} limit"
         print(header)
@@ -301,7 +303,7 @@ def fmt(value, unit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", default="build")
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", choices=["startup", "memory", "openings", "conversions",
                                            "windows"], action="append")
     parser.add_argument("--forms", default="2,3,4,5,6")
