@@ -222,6 +222,13 @@ class Bench:
             self.add("conversions", goal, 1.5, reps(ours), reps(theirs), "ns")
         self.add("conversions", "(for comparison) leading number vs from_chars", None,
                  reps("BM_leadingNumber"), reps("BM_fromChars"), "ns")
+        for n in (16, 1024, 16384):
+            self.add("conversions", f"leading number vs strtod, a number of {n} characters", 1.5,
+                     reps(f"BM_leadingNumberLength/{n}"), reps(f"BM_strtodLength/{n}"), "ns")
+        for n in (1, 15):
+            self.add("conversions", f"general number text vs snprintf, {n} significant digits",
+                     1.5, reps(f"BM_generalNumberTextDigits/{n}"), reps(f"BM_snprintfDigits/{n}"),
+                     "ns")
 
         self.linearity = []
         for family in ("BM_leadingNumberLength", "BM_strtodLength",
@@ -277,9 +284,9 @@ class Bench:
             shape = f"fit O({fit['big_o']})" if fit else ""
             if rms:
                 shape += f", rms {rms['rms'] * 100:.0f} %"
-            growth = (points[ns[-1]] / points[ns[0]]) / (ns[-1] / ns[0])
-            print(f"linearity {family}: {per}; {shape}; time grows {growth:.3f} × as fast as "
-                  "the length (≤ 1 is linear or better)")
+            a, b = ns[-2], ns[-1]
+            print(f"linearity {family}: {per}; {shape}; from {a} to {b}: time × "
+                  f"{points[b] / points[a]:.2f} for length × {b / a:.0f}")
         if getattr(self, "offscreen", None):
             print()
             print("Offscreen, each window built and shown, against an empty window of its size"
