@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 using namespace Qt::StringLiterals;
 
@@ -14,8 +17,12 @@ int main(int argc, char *argv[])
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
-        icon.addFile(u":/icons/vertilada-%1.png"_s.arg(size), QSize(size, size));
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        // The pixels as the build wrote them from desktop/icons: nothing to decode at start-up.
+        const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_ARGB32)));
+    }
     QApplication::setWindowIcon(icon);
     platform::setUpApplication();
     WindowSet windows;
