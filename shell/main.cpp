@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
         // The pixels as the build wrote them from desktop/icons: nothing to decode at start-up.
         const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_ARGB32)));
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
     }
     QApplication::setWindowIcon(icon);
     platform::setUpApplication();
