@@ -1,6 +1,7 @@
-// Benchmarks of the conversions against the C library on the same inputs: reading a leading
-// number against strtod and from_chars, general number text against snprintf("%.15G") with the
-// decimal separator put in; over lengths, to show that the cost grows linearly.
+// Benchmarks of the conversions against the C library on the same inputs.
+// Reading a leading number against strtod and from_chars, general number text against
+// snprintf("%.15G") with the decimal separator put in; over lengths, to show that the cost grows
+// linearly.
 #include "platform/numbers.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
-// Loaded into a process under measurement with LD_PRELOAD; changes nothing it does. When Qt
-// first puts a painted window on the screen (the first return of QBackingStore::flush), it
-// writes "<CLOCK_MONOTONIC nanoseconds> <peak resident KiB>" to the file descriptor named in
+// The first-paint probe: notes when a process under measurement first shows a painted window.
+// Loaded with LD_PRELOAD, it changes nothing the process does. When Qt first puts a painted
+// window on the screen (the first return of QBackingStore::flush), it writes
+// "<CLOCK_MONOTONIC nanoseconds> <peak resident KiB>" to the file descriptor named in
 // FIRSTPAINT_FD. Neither the program nor the floor knows of it.
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,5 +1,4 @@
-// What the window drivers of the benchmarks share: waiting until a window is on the screen
-// painted, and the figures they print.
+// What the window drivers of the benchmarks share: waiting for a paint, and their figures.
 #pragma once
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-// Benchmarks of building and first showing each window on Qt's offscreen platform, beside an
-// empty window of the same size and colour.
+// Benchmarks of building and first showing each window offscreen, beside an empty window.
+// The empty window has the same size and colour; both are shown on Qt's offscreen platform.
 #include "platform/form.h"
 #include "shell/windowset.h"
 

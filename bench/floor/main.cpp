@@ -1,5 +1,5 @@
-// The floor: the least a Qt Widgets process can do to show what the main window shows, the
-// yardstick of the program's start-up, memory and window openings.
+// The floor: the least a Qt Widgets process can do to show what the main window shows.
+// It is the yardstick of the program's start-up, memory and window openings.
 //   floor            one 533 × 299 px window: the photograph in a 169 × 225 px label and a
 //                    caption in each of the program's two fonts
 //   floor --all      that window, then five empty windows of the mini-program windows' sizes and

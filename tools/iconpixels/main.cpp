@@ -1,6 +1,6 @@
-// Build tool: writes the pixels of a PNG picture as the program keeps them, 32-bit premultiplied
-// ARGB rows of native-endian words, so that the program shows its window icon without decoding
-// or converting anything.
+// Build tool: writes the pixels of a PNG picture as the program keeps them.
+// 32-bit premultiplied ARGB rows of native-endian words, so that the program shows its window
+// icon without decoding or converting anything.
 //   iconpixels <in.png> <out.argb>
 #include <QFile>
 #include <QImage>
