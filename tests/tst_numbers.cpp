@@ -39,6 +39,9 @@ void tst_Numbers::leadingNumber_data()
     QTest::addRow("point is the decimal point") << u"2.5"_s << 2.5;
     QTest::addRow("second point stops") << u"1.2.3"_s << 1.2;
     QTest::addRow("leading point") << u".5"_s << 0.5;
+    QTest::addRow("point after eight digits") << u"1234567890123.25"_s << 1234567890123.25;
+    QTest::addRow("blank and point after eight digits")
+        << u"11111111 2222222.5x"_s << 111111112222222.5;
     QTest::addRow("trailing point") << u"5."_s << 5.0;
     QTest::addRow("point alone reads 0") << u"."_s << 0.0;
     QTest::addRow("letters stop the number") << u" 12abc"_s << 12.0;
