@@ -258,11 +258,14 @@ class Bench:
     def print_report(self):
         print()
         print(f"Program / floor, {self.runs} runs each side by side; ratio = median / median,"
-              " spread = min / median / max of the run-by-run ratios.")
+              " spread = min / median / max of the run-by-run ratios,")
+        print("best = fastest (smallest) run / fastest run, the figure least moved by the"
+              " machine's other work.")
         print("Load average at the end: " + " ".join(f"{x:.1f}" for x in os.getloadavg())
               + f" on {os.cpu_count()} processors.")
         print()
-        header = f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} limit"
+        header = (f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} "
+                  f"{'best':>5}  limit")
         print(header)
         print("-" * len(header))
         worst = True
@@ -276,8 +279,9 @@ class Bench:
                 ok = ratio <= limit
                 worst = worst and ok
                 verdict = f"≤ {limit:.2f} {'met' if ok else 'NOT MET'}"
+            best = min(program) / min(floor)
             print(f"{goal:<72} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
-                  f"{spread:<19} {verdict}")
+                  f"{spread:<19} {best:5.2f}  {verdict}")
         for family, points, fit, rms in getattr(self, "linearity", []):
             ns = sorted(points)
             per = ", ".join(f"{n}: {points[n]:.0f} ns" for n in ns)
