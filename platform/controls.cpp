@@ -83,10 +83,18 @@ protected:
             box.adjust(align & Qt::AlignLeft ? indent : 0, 0, align & Qt::AlignRight ? -indent : 0,
                 align & Qt::AlignBottom ? -indent : 0);
             const int wrap = oneWord ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
-            if ((align & Qt::AlignTop)
-                && fm.boundingRect(box, int(align) | wrap, text()).height()
-                    <= box.height() - indent)
-                box.setTop(box.top() + indent);
+            if (align & Qt::AlignTop) {
+                // Measured again only when the text, the box or the font have changed, so that
+                // a window shown again is not laid out twice.
+                if (fit.text != text() || fit.box != box.size() || fit.align != align
+                    || fit.font != font()) {
+                    fit = { text(), box.size(), align, font(),
+                        fm.boundingRect(box, int(align) | wrap, text()).height()
+                            <= box.height() - indent };
+                }
+                if (fit.belowIndent)
+                    box.setTop(box.top() + indent);
+            }
         }
         QTextOption option(align);
         option.setWrapMode(
@@ -95,6 +103,17 @@ protected:
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
         painter.drawText(QRectF(box), text(), option);
     }
+
+private:
+    struct Fit
+    {
+        QString text;
+        QSize box;
+        Qt::Alignment align;
+        QFont font;
+        bool belowIndent = false;
+    };
+    Fit fit;
 };
 
 QList<Timer *> &allTimers()

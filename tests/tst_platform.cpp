@@ -56,6 +56,7 @@ private slots:
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
     void labelBreaksANumberTooLongForOneLine();
+    void labelDrawsANewTextAsAFreshLabelWould();
     void timerFiresStopsAndReallyTicks();
     void recorderKeepsMessages();
     void messageOfAHiddenWindowOpensOverTheVisibleOne();
@@ -172,6 +173,28 @@ void tst_Platform::labelBreaksANumberTooLongForOneLine()
     QVERIFY2(ink(inside.adjusted(0, fm.lineSpacing() + 1, 0, 0)), "it goes on in a second line");
     QVERIFY2(!ink(QRect(inside.right(), inside.top(), 1, inside.height())),
         "nothing is cut off at the border");
+}
+
+void tst_Platform::labelDrawsANewTextAsAFreshLabelWould()
+{
+    // A framed label keeps how its text fits between paints; a new text must be measured anew.
+    const QString texts[] = { u"9"_s, u"0,333333333333333"_s, QString(40, u'7'), u"12"_s };
+    QWidget window;
+    QLabel *reused = label(&window, u"LbResult", texts[0], { 0, 0, 975, 615 }, 0xFFFFFF, Border);
+    reused->grab();
+    for (const QString &text : texts) {
+        reused->setText(text);
+        QWidget other;
+        QLabel *fresh = label(&other, u"LbResult", text, { 0, 0, 975, 615 }, 0xFFFFFF, Border);
+        QCOMPARE(reused->grab().toImage(), fresh->grab().toImage());
+    }
+    // So must the same text in a taller label.
+    reused->setText(texts[2]);
+    reused->grab();
+    reused->resize(reused->width(), reused->height() * 3);
+    QWidget other;
+    QLabel *fresh = label(&other, u"LbResult", texts[2], { 0, 0, 975, 1845 }, 0xFFFFFF, Border);
+    QCOMPARE(reused->grab().toImage(), fresh->grab().toImage());
 }
 
 void tst_Platform::timerFiresStopsAndReallyTicks()
