@@ -190,14 +190,14 @@ class Bench:
             self.add("openings", f"Form{form} return, time", 1.2,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
 
-    def google_benchmark(self, name, extra=()):
+    def google_benchmark(self, name, extra=(), reps=None):
         path = os.path.join(self.build, "bench", name)
         if not os.path.exists(path):
             print(f"{name}: not built (Google Benchmark missing)", file=sys.stderr)
             return []
         print(f"{name} (Google Benchmark) ...", file=sys.stderr, flush=True)
         out = os.path.join(self.work, name + ".json")
-        reps = max(self.runs, 3)
+        reps = reps or max(self.runs, 3)
         subprocess.run([path, f"--benchmark_repetitions={reps}",
                         "--benchmark_enable_random_interleaving=true",
                         f"--benchmark_out={out}", "--benchmark_out_format=json", *extra],
@@ -253,6 +253,20 @@ class Bench:
             if reps("BM_window"):
                 self.offscreen.append((form, reps("BM_window"), reps("BM_emptyWindow")))
 
+    def measure_long_inputs(self):
+        """Every conversion and text box over texts up to a megabyte: the fit to a line."""
+        rows = self.google_benchmark("bench_long_inputs", ["--benchmark_min_time=0.05"], reps=1)
+        self.long_inputs = []
+        for r in rows:
+            if r.get("aggregate_name") == "BigO" or r["name"].endswith("_BigO"):
+                family = r["name"][:-len("_BigO")]
+                rms = next((x["rms"] for x in rows if x["name"] == family + "_RMS"), None)
+                scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+                times = {int(x["name"].split("/")[1]): x["real_time"] * scale[x["time_unit"]]
+                         for x in rows
+                         if x["name"].startswith(family + "/") and x["run_type"] == "iteration"}
+                self.long_inputs.append((family, r["big_o"], rms, times))
+
     # --- the report ---------------------------------------------------------------------
 
     def print_report(self):
@@ -266,8 +280,9 @@ class Bench:
         print()
         header = (f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} "
                   f"{'best':>5}  limit")
-        print(header)
-        print("-" * len(header))
+        if self.results:
+            print(header)
+            print("-" * len(header))
         worst = True
         for section, goal, limit, program, floor, unit in self.results:
             pm, fm = statistics.median(program), statistics.median(floor)
@@ -291,6 +306,14 @@ class Bench:
             a, b = ns[-2], ns[-1]
             print(f"linearity {family}: {per}; {shape}; from {a} to {b}: time × "
                   f"{points[b] / points[a]:.2f} for length × {b / a:.0f}")
+        if getattr(self, "long_inputs", None):
+            print()
+            print("Long inputs (bench/long_inputs.cpp), times per length and the fit to a line:")
+            for family, big_o, rms, times in sorted(self.long_inputs):
+                per = ", ".join(f"{n // 1024} Ki characters: {t:.0f} µs"
+                                for n, t in sorted(times.items()))
+                fit = f"O({big_o})" + (f", rms {rms * 100:.0f} %" if rms is not None else "")
+                print(f"  {family:<32} {per}; {fit}")
         if getattr(self, "offscreen", None):
             print()
             print("Offscreen, each window built and shown, against an empty window of its size"
@@ -316,10 +339,10 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", choices=["startup", "memory", "openings", "conversions",
-                                           "windows"], action="append")
+                                           "windows", "long"], action="append")
     parser.add_argument("--forms", default="2,3,4,5,6")
     args = parser.parse_args()
-    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows"])
+    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows", "long"])
     with tempfile.TemporaryDirectory(prefix="vertilada-bench.") as work:
         bench = Bench(args.build, args.runs, work)
         if "startup" in only:
@@ -332,6 +355,8 @@ def main():
             bench.measure_conversions()
         if "windows" in only:
             bench.measure_windows_offscreen()
+        if "long" in only:
+            bench.measure_long_inputs()
         ok = bench.print_report()
     return 0 if ok else 1
 
