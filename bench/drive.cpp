@@ -5,7 +5,7 @@
 //                    the first time and, after "Меню", opened again; prints the nanoseconds of
 //                    each opening, from the click to the window on the screen painted
 #include "bench/paintwatch.h"
-#include "platform/form.h"
+#include "shell/startup.h"
 #include "shell/windowset.h"
 
 #include <QApplication>
@@ -47,8 +47,7 @@ int main(int argc, char *argv[])
 
     // As the program starts.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"vertilada"_s);
-    platform::setUpApplication();
+    setUpProgram();
     WindowSet windows;
     bench::PaintWatch watch;
     windows.start();

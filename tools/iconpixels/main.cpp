@@ -1,6 +1,6 @@
 // Build tool: writes the pixels of a PNG picture as the program keeps them.
-// 32-bit premultiplied ARGB rows of native-endian words, so that the program shows its window
-// icon without decoding or converting anything.
+// 32-bit ARGB rows of native-endian words, so that the program gives its windows their icon
+// without decoding or converting anything.
 //   iconpixels <in.png> <out.argb>
 #include <QFile>
 #include <QImage>
@@ -15,7 +15,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     QImageReader reader(QString::fromLocal8Bit(argv[1]), "png");
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Premultiplied and back, as a pixmap of the picture would hold it and as the window system
+    // is then handed it.
+    const QImage image = reader.read()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {
         std::fprintf(
             stderr, "iconpixels: cannot read %s: %s\n", argv[1], qPrintable(reader.errorString()));
