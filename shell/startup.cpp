@@ -17,7 +17,7 @@ void setUpProgram()
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+    for (int size : { 16, 22, 24, 32, 48, 64 }) {
         // The pixels as the build wrote them from desktop/icons: nothing to decode at start-up.
         const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));
         // Kept as they are, so that each new window hands them to the window system as they
