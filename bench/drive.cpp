@@ -9,7 +9,6 @@
 #include "shell/windowset.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <cstring>
@@ -54,36 +53,15 @@ int main(int argc, char *argv[])
     QWidget *main = windows.form(1);
     watch.wait(main);
 
-    // Opens window form from the main window and waits until it is painted.
+    // Opens window form from the main window, or goes back with its "Меню", and waits until the
+    // window is painted.
     auto openFromMain = [&](int form) {
         button(main, openButton[form])->click();
         watch.wait(windows.form(form));
     };
     auto backToMain = [&](int form) {
-        watch.mark();
         button(windows.form(form), menuButton[form])->click();
         watch.wait(main);
     };
-
-    if (all) {
-        for (int form = 2; form <= 6; ++form) {
-            watch.mark();
-            openFromMain(form);
-            backToMain(form);
-        }
-        bench::report("peak_kib", bench::peakResidentKiB());
-        return QApplication::exec();
-    }
-
-    for (const char *opening : { "first_ns", "return_ns" }) {
-        watch.mark();
-        QElapsedTimer clock;
-        clock.start();
-        CALLGRIND_ZERO_STATS;
-        openFromMain(open);
-        CALLGRIND_DUMP_STATS_AT(opening);
-        bench::report(opening, clock.nsecsElapsed());
-        backToMain(open);
-    }
-    return QApplication::exec();
+    return bench::measure(watch, all, open, openFromMain, backToMain);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QSet>
@@ -74,6 +75,37 @@ inline void report(const char *name, long long value)
 {
     std::printf("%s %lld\n", name, value);
     std::fflush(stdout);
+}
+
+// The figures both sides take, in the same steps. With all, each mini-program window is opened
+// once and left, then the peak memory is reported; otherwise window form is opened twice, each
+// opening timed (and counted under callgrind) from the click to the window painted. open(form)
+// and back(form) go there and wait for the paint.
+template <typename Open, typename Back>
+int measure(PaintWatch &watch, bool all, int form, Open open, Back back)
+{
+    if (all) {
+        for (int f = 2; f <= 6; ++f) {
+            watch.mark();
+            open(f);
+            watch.mark();
+            back(f);
+        }
+        report("peak_kib", peakResidentKiB());
+        return QCoreApplication::exec();
+    }
+    for (const char *opening : { "first_ns", "return_ns" }) {
+        watch.mark();
+        QElapsedTimer clock;
+        clock.start();
+        CALLGRIND_ZERO_STATS;
+        open(form);
+        CALLGRIND_DUMP_STATS_AT(opening);
+        report(opening, clock.nsecsElapsed());
+        watch.mark();
+        back(form);
+    }
+    return QCoreApplication::exec();
 }
 
 } // namespace bench

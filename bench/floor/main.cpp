@@ -10,7 +10,6 @@
 #include "bench/paintwatch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -122,28 +121,7 @@ int main(int argc, char *argv[])
         return target;
     };
 
-    if (all) {
-        for (int form = 2; form <= 6; ++form) {
-            watch.mark();
-            watch.wait(go(main.get(), form));
-            watch.mark();
-            watch.wait(go(empty[form].get(), 1));
-        }
-        bench::report("peak_kib", bench::peakResidentKiB());
-        return QApplication::exec();
-    }
-
-    for (const char *opening : { "first_ns", "return_ns" }) {
-        watch.mark();
-        QElapsedTimer clock;
-        clock.start();
-        CALLGRIND_ZERO_STATS;
-        QWidget *target = go(main.get(), open);
-        watch.wait(target);
-        CALLGRIND_DUMP_STATS_AT(opening);
-        bench::report(opening, clock.nsecsElapsed());
-        watch.mark();
-        watch.wait(go(target, 1));
-    }
-    return QApplication::exec();
+    return bench::measure(
+        watch, all, open, [&](int form) { watch.wait(go(main.get(), form)); },
+        [&](int form) { watch.wait(go(empty[form].get(), 1)); });
 }
