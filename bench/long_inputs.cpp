@@ -2,6 +2,7 @@
 // read by the windows' handlers.
 // Each benchmark fits its times to a straight line in the length (BigO, with RMS the misfit): a
 // small RMS shows linear time.
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dates.h"

@@ -1,5 +1,6 @@
 // Benchmarks of building and first showing each window offscreen, beside an empty window.
 // The empty window has the same size and colour; both are shown on Qt's offscreen platform.
+#include "platform/application.h"
 #include "platform/form.h"
 #include "shell/windowset.h"
 

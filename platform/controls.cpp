@@ -1,6 +1,7 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #include "platform/controls.h"
 
+#include "platform/fonts.h"
 #include "platform/form.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextOption>
-#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -25,12 +25,6 @@ namespace platform {
 
 namespace {
 
-QStringList fontFamilies()
-{
-    // Liberation Sans has the metrics of the classic interface fonts; DejaVu Sans stands in.
-    return { u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s };
-}
-
 template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
     widget->setObjectName(name.toString());
@@ -40,12 +34,12 @@ template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extra
     return widget;
 }
 
-void fillBackground(QWidget *widget, int colour, QPalette::ColorRole role = QPalette::Window)
+void fillBackground(QWidget *widget, Colour colour, QPalette::ColorRole role = QPalette::Window)
 {
-    if (colour == NoColour)
+    if (!colour)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(role, QColor::fromRgb(QRgb(colour)));
+    palette.setColor(role, QColor::fromRgb(*colour));
     widget->setPalette(palette);
     if (role == QPalette::Window) {
         // Check boxes and option buttons would otherwise fill with the style's button colour.
@@ -116,41 +110,18 @@ private:
     Fit fit;
 };
 
-QList<Timer *> &allTimers()
-{
-    static QList<Timer *> timers;
-    return timers;
-}
-
 } // namespace
 
-QFont boldCaptionFont()
-{
-    QFont font;
-    font.setFamilies(fontFamilies());
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
-
-QFont defaultFont()
-{
-    QFont font;
-    font.setFamilies(fontFamilies());
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 QPushButton *button(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour, Extras extras)
+    Colour colour, Extras extras)
 {
     auto *b = place(new QPushButton(caption, parent), name, rect, extras);
     // Enter presses the focused button, as Space does; outside dialogs Qt does so only for these.
     b->setAutoDefault(true);
-    if (colour != NoColour) {
+    if (colour) {
         // A style sheet with a border of its own fills the button in the exact solid colour;
         // a background alone would be shaded by the style.
-        const QColor c = QColor::fromRgb(QRgb(colour));
+        const QColor c = QColor::fromRgb(*colour);
         b->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
 QPushButton:focus { border: 2px solid #000000; }
 QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
@@ -160,8 +131,8 @@ QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
     return b;
 }
 
-QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect, int colour,
-    Extras extras)
+QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    Colour colour, Extras extras)
 {
     auto *l = place(new WrappingLabel(caption, parent), name, rect, extras);
     l->setTextFormat(Qt::PlainText);
@@ -175,7 +146,7 @@ QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRec
     return l;
 }
 
-QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, int colour, Extras extras)
+QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, Colour colour, Extras extras)
 {
     auto *t = place(new QLineEdit(parent), name, rect, extras);
     // Nothing the user types or pastes is cut short.
@@ -186,7 +157,7 @@ QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, int colour,
 }
 
 QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour, Extras extras)
+    Colour colour, Extras extras)
 {
     auto *c = place(new QCheckBox(caption, parent), name, rect, extras);
     fillBackground(c, colour);
@@ -194,7 +165,7 @@ QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, T
 }
 
 QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour, Extras extras)
+    Colour colour, Extras extras)
 {
     auto *o = place(new QRadioButton(caption, parent), name, rect, extras);
     fillBackground(o, colour);
@@ -202,16 +173,16 @@ QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &cap
 }
 
 QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour, Extras extras)
+    Colour colour, Extras extras)
 {
     auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
-    fillBackground(f, colour);
     // A plain line around the frame, its caption set into the top line; the style's own frame
-    // would tint the inside.
-    const QString fill
-        = colour == NoColour ? u"transparent"_s : QColor::fromRgb(QRgb(colour)).name();
+    // would tint the inside. A style sheet turns the palette's fill off, so the frame's colour
+    // is the style sheet's too, over the whole of the frame's rectangle.
+    const QString fill = colour ? QColor::fromRgb(*colour).name() : u"transparent"_s;
     const int captionMiddle = caption.isEmpty() ? 0 : QFontMetrics(f->font()).height() / 2;
-    f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px; }
+    f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px;
+    background-color: %2; background-clip: margin; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
     padding: 0px 2px; background-color: %2; })"_s.arg(captionMiddle)
                          .arg(fill));
@@ -266,54 +237,6 @@ Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to)
     auto *l = new Line(parent, from, to);
     l->setObjectName(name.toString());
     return l;
-}
-
-Timer::Timer(QObject *parent, int intervalMs)
-    : QObject(parent)
-    , qtimer(new QTimer(this))
-{
-    allTimers().append(this);
-    // A minute means a minute: coarse timers may fire up to a second early.
-    qtimer->setTimerType(Qt::PreciseTimer);
-    connect(qtimer, &QTimer::timeout, this, &Timer::timer);
-    setInterval(intervalMs);
-}
-
-Timer::~Timer()
-{
-    allTimers().removeOne(this);
-}
-
-void Timer::setInterval(int intervalMs)
-{
-    ms = intervalMs;
-    if (ms > 0)
-        qtimer->start(ms);
-    else
-        qtimer->stop();
-}
-
-bool Timer::isRunning() const
-{
-    return qtimer->isActive();
-}
-
-void Timer::fire()
-{
-    emit timer();
-}
-
-void Timer::stopAll()
-{
-    for (Timer *t : allTimers())
-        t->setInterval(0);
-}
-
-Timer *timer(QObject *parent, QStringView name, int intervalMs)
-{
-    auto *t = new Timer(parent, intervalMs);
-    t->setObjectName(name.toString());
-    return t;
 }
 
 QMenu *menu(Form *form, QStringView name, const QString &caption)

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QWidget>
 
-#include <initializer_list>
+#include <QRgb>
+
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -16,14 +18,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace platform {
 
 class Form;
 
-// A colour 0xRRGGBB, or none: the control keeps the toolkit's own look.
-constexpr int NoColour = -1;
+// A control's colour 0xRRGGBB, or none: the control keeps the toolkit's own look.
+using Colour = std::optional<QRgb>;
+inline constexpr Colour NoColour = std::nullopt;
 
 enum Extra : unsigned {
     Plain = 0,
@@ -32,28 +34,23 @@ enum Extra : unsigned {
     Centred = 1 << 2, // caption or text centred
     Stretch = 1 << 3, // an image scaled to the control's size
 };
-using Extras = unsigned;
-
-// The bold caption font: a Cyrillic-capable sans-serif at 9.75 points, bold.
-QFont boldCaptionFont();
-// The program's default font, the same on every desktop so that the fixed layouts hold.
-QFont defaultFont();
+Q_DECLARE_FLAGS(Extras, Extra)
 
 QPushButton *button(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour = NoColour, Extras extras = Plain);
+    Colour colour = NoColour, Extras extras = Plain);
 // Labels wrap their text; it is aligned left unless Centred.
-QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect, int colour,
+QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
+    Colour colour, Extras extras = Plain);
+QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, Colour colour = NoColour,
     Extras extras = Plain);
-QLineEdit *textBox(
-    QWidget *parent, QStringView name, TwipRect rect, int colour = NoColour, Extras extras = Plain);
 QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour = NoColour, Extras extras = Plain);
+    Colour colour = NoColour, Extras extras = Plain);
 // Option buttons with the same parent (a frame) exclude each other.
 QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour = NoColour, Extras extras = Plain);
+    Colour colour = NoColour, Extras extras = Plain);
 // A frame holds controls whose positions are relative to it; an empty caption draws none.
 QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
-    int colour, Extras extras = Plain);
+    Colour colour, Extras extras = Plain);
 
 // A picture that reports clicks. Without Stretch it is shown at its natural size.
 class Image : public QLabel
@@ -90,33 +87,10 @@ private:
 };
 Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to);
 
-// A timer that runs from its creation and raises timer() every interval milliseconds.
-class Timer : public QObject
-{
-    Q_OBJECT
-public:
-    Timer(QObject *parent, int intervalMs);
-    ~Timer() override;
-    int interval() const { return ms; }
-    // 0 stops the timer.
-    void setInterval(int intervalMs);
-    bool isRunning() const;
-    // Raises the Timer event at once, as if the interval had passed.
-    void fire();
-    // Stops every timer of the program; used when the program ends.
-    static void stopAll();
-
-signals:
-    void timer();
-
-private:
-    QTimer *qtimer;
-    int ms = 0;
-};
-Timer *timer(QObject *parent, QStringView name, int intervalMs);
-
 // Menus: a title on the window's menu bar, and its items in order.
 QMenu *menu(Form *form, QStringView name, const QString &caption);
 QAction *menuItem(QMenu *menu, QStringView name, const QString &caption);
 
 } // namespace platform
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(platform::Extras)

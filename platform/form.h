@@ -21,17 +21,19 @@ public:
     virtual void closeRequested(Form *form) = 0;
 };
 
+// Whether a window has a menu bar.
+enum MenuBarChoice { NoMenuBar, WithMenuBar };
+
 class Form : public QMainWindow
 {
     Q_OBJECT
 public:
     // colour is 0xRRGGBB. The menu bar, where the window has one, stands above the client area.
-    Form(Navigator *navigator, const QString &title, TwipSize clientSize, unsigned colour,
-        bool hasMenuBar);
+    Form(Navigator *navigator, const QString &title, TwipSize clientSize, QRgb colour,
+        MenuBarChoice menus);
 
     // The client area: every control of the window lies in it.
     QWidget *client() const { return clientArea; }
-    TwipSize clientSize() const { return size; }
     bool isLoaded() const { return loaded; }
     Navigator *navigator() const { return nav; }
 
@@ -54,9 +56,4 @@ private:
     bool loaded = false;
 };
 
-} // namespace platform
-
-namespace platform {
-// The program's look, the same on every desktop: one style, the program's own fonts.
-void setUpApplication();
 } // namespace platform

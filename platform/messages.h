@@ -32,7 +32,6 @@ public:
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
-    const QList<Message> &messages() const { return recorded; }
     const Message &last() const { return recorded.last(); }
     qsizetype count() const { return recorded.size(); }
     void clear() { recorded.clear(); }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 Form1::Form1(Navigator *navigator)
-    : Form(navigator, u"Вертилада"_s, { 7995, 4485 }, 0xFFFF80, false)
+    : Form(navigator, u"Вертилада"_s, { 7995, 4485 }, 0xFFFF80, NoMenuBar)
 {
     QWidget *area = client();
     // clang-format off

@@ -17,7 +17,7 @@ struct FrameButton
 {
     const char16_t *name;
     TwipRect rect;
-    int colour;
+    Colour colour;
 };
 
 struct FrameRow

@@ -1,7 +1,7 @@
 // Start-up: what the program sets once, before its first window: its name, icon and look.
 #include "shell/startup.h"
 
-#include "platform/form.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,9 +5,10 @@
 #include "apps/calculator/form3.h"
 #include "apps/calendar/form5.h"
 #include "apps/lucky7/form2.h"
+#include "apps/quiz/form6.h"
 #include "apps/restaurant/form4.h"
-#include "apps/test/form6.h"
 #include "platform/controls.h"
+#include "platform/timer.h"
 #include "shell/form1.h"
 #include "shell/navframe.h"
 

@@ -1,6 +1,7 @@
 // Helpers shared by the tests: controls by name or all of a window's, the look, a pinned locale.
 #pragma once
 
+#include "platform/application.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 

@@ -2,6 +2,7 @@
 // text boxes and result labels, message boxes as alerts.
 #include "platform/controls.h"
 #include "platform/messages.h"
+#include "platform/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

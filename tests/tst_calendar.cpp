@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dates.h"
+#include "platform/fonts.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -32,7 +32,7 @@ class Scrambled : public Form
 {
 public:
     Scrambled()
-        : Form(nullptr, u"Проба"_s, { 6000, 4000 }, 0xFFFFFF, false)
+        : Form(nullptr, u"Проба"_s, { 6000, 4000 }, 0xFFFFFF, NoMenuBar)
     {
         QWidget *area = client();
         // clang-format off

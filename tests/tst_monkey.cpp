@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
+#include "platform/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -1,5 +1,6 @@
 // The window set: windows created once, exactly one shown, every way between them, the end.
 #include "platform/controls.h"
+#include "platform/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

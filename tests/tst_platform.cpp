@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/random.h"
+#include "platform/timer.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ class CountingForm : public Form
 {
 public:
     CountingForm()
-        : Form(nullptr, u"Проба"_s, { 6045, 4740 }, 0xFF8080, true)
+        : Form(nullptr, u"Проба"_s, { 6045, 4740 }, 0xFF8080, WithMenuBar)
     {
         menu(this, u"Файл", u"Файл"_s);
     }

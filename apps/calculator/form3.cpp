@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 Form3::Form3(Navigator *navigator)
-    : Form(navigator, u"Калькулятор"_s, { 7785, 5145 }, 0x80FF80, true)
+    : Form(navigator, u"Калькулятор"_s, { 7785, 5145 }, 0x80FF80, WithMenuBar)
 {
     QWidget *c = client();
     // clang-format off

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 Form5::Form5(Navigator *navigator)
-    : Form(navigator, u"Ваш календарь"_s, { 10305, 3960 }, 0x8080FF, true)
+    : Form(navigator, u"Ваш календарь"_s, { 10305, 3960 }, 0x8080FF, WithMenuBar)
 {
     QWidget *area = client();
     // clang-format off

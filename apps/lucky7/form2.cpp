@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 Form2::Form2(Navigator *navigator)
-    : Form(navigator, u"Счастливая 7"_s, { 6045, 4740 }, 0xFF8080, true)
+    : Form(navigator, u"Счастливая 7"_s, { 6045, 4740 }, 0xFF8080, WithMenuBar)
 {
     QWidget *area = client();
     // clang-format off

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 Form4::Form4(Navigator *navigator)
-    : Form(navigator, u"Ресторан \"Атлантида\""_s, { 9375, 5400 }, 0xFFC0FF, true)
+    : Form(navigator, u"Ресторан \"Атлантида\""_s, { 9375, 5400 }, 0xFFC0FF, WithMenuBar)
 {
     QWidget *area = client();
     // clang-format off

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs Вертилада into a temporary prefix and drives the installed program on a private Xvfb
 # display, in a D-Bus session of its own with the AT-SPI registry, through tests/installed/drive.py.
-#   real-display.sh BUILD_DIR     (display :50 unless VERTILADA_TEST_DISPLAY says otherwise)
+#   real-display.sh BUILD_DIR     (Xvfb picks a free display unless VERTILADA_TEST_DISPLAY names one)
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-display=${VERTILADA_TEST_DISPLAY:-:50}
+display=${VERTILADA_TEST_DISPLAY:-}
 work=$(mktemp -d)
 xvfb=
 group=
@@ -39,16 +39,25 @@ done
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install failed"
 
-socket=/tmp/.X11-unix/X${display#:}
-[ -e "$socket" ] && fail "display $display is taken ($socket exists)"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+if [ -n "$display" ]; then
+    socket=/tmp/.X11-unix/X${display#:}
+    [ -e "$socket" ] && fail "display $display is taken ($socket exists)"
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+else
+    # Xvfb takes the first free display and writes its number: several runs can go side by side.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+fi
 xvfb=$!
 for _ in $(seq 100); do
-    [ -S "$socket" ] && break
+    if [ -z "$display" ] && [ -s "$work/display" ]; then
+        display=:$(head -n1 "$work/display")
+    fi
+    [ -n "$display" ] && [ -S "/tmp/.X11-unix/X${display#:}" ] && break
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.05
 done
-[ -S "$socket" ] || fail "Xvfb did not open display $display within 5 s"
+[ -n "$display" ] && [ -S "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not open a display within 5 s"
 
 # The program in Russian, as its users have it; no locale needs to be installed for that.
 status=0

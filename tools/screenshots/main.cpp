@@ -1,4 +1,5 @@
 // Renders every window of the program, fresh and in use, into PNG files of a folder.
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/messages.h"

@@ -1,8 +1,9 @@
 // Form6: the timed test of six questions.
-#include "apps/test/form6.h"
+#include "apps/quiz/form6.h"
 
 #include "platform/controls.h"
 #include "platform/messages.h"
+#include "platform/timer.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 Form6::Form6(Navigator *navigator)
-    : Form(navigator, u"Тест"_s, { 10320, 8265 }, 0xFFFF00, true)
+    : Form(navigator, u"Тест"_s, { 10320, 8265 }, 0xFFFF00, WithMenuBar)
 {
     QWidget *area = client();
     // Timer1 counts its minute from here, the window's creation, and keeps on while it is hidden.

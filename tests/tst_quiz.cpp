@@ -1,6 +1,7 @@
 // The test window: the verdict, the minute's time-out, answers that stay, one answer per question.
-#include "apps/test/form6.h"
+#include "apps/quiz/form6.h"
 #include "platform/controls.h"
+#include "platform/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 
@@ -57,7 +58,7 @@ State stateOf(QWidget *form)
 
 } // namespace
 
-class tst_Test : public QObject
+class tst_Quiz : public QObject
 {
     Q_OBJECT
 private slots:
@@ -77,7 +78,7 @@ private slots:
     void exitWhileTheTimerRuns();
 };
 
-void tst_Test::layoutSpots_data()
+void tst_Quiz::layoutSpots_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
@@ -94,7 +95,7 @@ void tst_Test::layoutSpots_data()
     QTest::addRow("Line1") << u"Line1"_s << QRect(QPoint(5040, 0), QPoint(5040, 7560)) << QString();
 }
 
-void tst_Test::layoutSpots()
+void tst_Quiz::layoutSpots()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
@@ -129,7 +130,7 @@ void tst_Test::layoutSpots()
     }
 }
 
-void tst_Test::loadClearsSelectedAnswers()
+void tst_Quiz::loadClearsSelectedAnswers()
 {
     // Answers selected before the first show, as if left over: Load clears every one of them.
     Form6 form(nullptr);
@@ -142,7 +143,7 @@ void tst_Test::loadClearsSelectedAnswers()
     QCOMPARE(selected(&form), QList<int> { 2 });
 }
 
-void tst_Test::verdict_data()
+void tst_Quiz::verdict_data()
 {
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<bool>("passed");
@@ -161,7 +162,7 @@ void tst_Test::verdict_data()
     }
 }
 
-void tst_Test::verdict()
+void tst_Quiz::verdict()
 {
     QFETCH(QList<int>, answers);
     QFETCH(bool, passed);
@@ -190,7 +191,7 @@ void tst_Test::verdict()
     QVERIFY(option(form, 1)->isChecked());
 }
 
-void tst_Test::timeOut_data()
+void tst_Quiz::timeOut_data()
 {
     QTest::addColumn<int>("shown");
     QTest::addRow("test window shown") << 6;
@@ -198,7 +199,7 @@ void tst_Test::timeOut_data()
     QTest::addRow("calculator shown") << 3;
 }
 
-void tst_Test::timeOut()
+void tst_Quiz::timeOut()
 {
     QFETCH(int, shown);
     MessageRecorder messages;
@@ -236,7 +237,7 @@ void tst_Test::timeOut()
     QCOMPARE(messages.count(), 1);
 }
 
-void tst_Test::noTimeOutAfterVerdict()
+void tst_Quiz::noTimeOutAfterVerdict()
 {
     MessageRecorder messages;
     WindowSet windows;
@@ -250,7 +251,7 @@ void tst_Test::noTimeOutAfterVerdict()
     QCOMPARE(messages.last().prompt, failedText);
 }
 
-void tst_Test::minutePassesWhileTheVerdictIsOpen()
+void tst_Quiz::minutePassesWhileTheVerdictIsOpen()
 {
     MessageRecorder messages;
     WindowSet windows;
@@ -266,7 +267,7 @@ void tst_Test::minutePassesWhileTheVerdictIsOpen()
     QCOMPARE(messages.last().prompt, passedText);
 }
 
-void tst_Test::leavingAndReturningKeepsEverything()
+void tst_Quiz::leavingAndReturningKeepsEverything()
 {
     MessageRecorder messages;
     WindowSet windows;
@@ -290,7 +291,7 @@ void tst_Test::leavingAndReturningKeepsEverything()
     QCOMPARE(messages.count(), 0);
 }
 
-void tst_Test::oneAnswerPerQuestion()
+void tst_Quiz::oneAnswerPerQuestion()
 {
     MessageRecorder messages;
     WindowSet windows;
@@ -312,7 +313,7 @@ void tst_Test::oneAnswerPerQuestion()
     QCOMPARE(messages.count(), 0);
 }
 
-void tst_Test::exitWhileTheTimerRuns_data()
+void tst_Quiz::exitWhileTheTimerRuns_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("control");
@@ -321,7 +322,7 @@ void tst_Test::exitWhileTheTimerRuns_data()
     QTest::addRow("Form2 Command2 (Выход)") << 2 << u"Command2"_s;
 }
 
-void tst_Test::exitWhileTheTimerRuns()
+void tst_Quiz::exitWhileTheTimerRuns()
 {
     QFETCH(int, from);
     QFETCH(QString, control);
@@ -338,5 +339,5 @@ void tst_Test::exitWhileTheTimerRuns()
     QCOMPARE(messages.count(), 0);
 }
 
-QTEST_MAIN(tst_Test)
-#include "tst_test.moc"
+QTEST_MAIN(tst_Quiz)
+#include "tst_quiz.moc"

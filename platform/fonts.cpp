@@ -1,0 +1,37 @@
+// The program's fonts, the same on every desktop so that the fixed layouts hold.
+#include "platform/fonts.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+QStringList fontFamilies()
+{
+    // Liberation Sans has the metrics of the classic interface fonts; DejaVu Sans stands in.
+    return { u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s };
+}
+
+} // namespace
+
+QFont boldCaptionFont()
+{
+    QFont font;
+    font.setFamilies(fontFamilies());
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+QFont defaultFont()
+{
+    QFont font;
+    font.setFamilies(fontFamilies());
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+} // namespace platform
