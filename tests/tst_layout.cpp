@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,61 @@ QString captionProblem(QWidget *w)
     return {};
 }
 
+// The controls with a colour of their own, window by window, as the windows' layouts give them
+// (the navigation frame's buttons included).
+struct Coloured
+{
+    int form;
+    QRgb colour;
+    QStringList names;
+};
+const Coloured coloured[] = {
+    // clang-format off
+    { 1, 0xFF0000, { u"Command2"_s } },
+    { 1, 0x00FF00, { u"Command3"_s } },
+    { 1, 0xFFC0FF, { u"Command4"_s } },
+    { 1, 0x8080FF, { u"Command5"_s } },
+    { 1, 0xFFFF00, { u"Command6"_s } },
+    { 1, 0xFFFF80, { u"Command1"_s, u"Label1"_s, u"Label2"_s } },
+    { 2, 0xFFFFC0, { u"Command1"_s, u"Command2"_s } },
+    { 2, 0xFFC0C0, { u"Label2"_s, u"Command3"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s } },
+    { 3, 0xFFFFC0, { u"Command1"_s, u"Command2"_s } },
+    { 3, 0xC0FFC0, { u"Text1"_s, u"Text2"_s, u"LbResult"_s, u"Command3"_s,
+                     u"Text4"_s, u"Text5"_s, u"LbResult2"_s, u"Command4"_s,
+                     u"Text7"_s, u"Text8"_s, u"LbResult3"_s, u"Command5"_s,
+                     u"Text10"_s, u"Text11"_s, u"LbResult4"_s, u"Command6"_s } },
+    { 4, 0xFFFFFF, { u"Command2"_s } },
+    { 4, 0xFFFFC0, { u"Label1"_s } },
+    { 4, 0xFFFF80, { u"Label15"_s, u"Label16"_s } },
+    { 4, 0xC0FFC0, { u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Check4"_s, u"Check5"_s, u"Check6"_s,
+                     u"Check7"_s, u"Check8"_s, u"Check9"_s, u"Check10"_s, u"Check11"_s, u"Check12"_s } },
+    { 4, 0xC0FFFF, { u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s,
+                     u"Label8"_s, u"Label9"_s, u"Label10"_s, u"Label11"_s, u"Label12"_s, u"Label13"_s,
+                     u"Label14"_s } },
+    { 4, 0xFFE0C0, { u"Command1"_s } },
+    { 5, 0xC0C0FF, { u"Command1"_s, u"Command2"_s, u"Text1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s,
+                     u"Label5"_s, u"Text2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s } },
+    { 5, 0x8080FF, { u"Label1"_s, u"Frame1"_s, u"Label6"_s, u"Label7"_s } },
+    { 6, 0xFFFF80, { u"Command2"_s, u"Command3"_s, u"Label1"_s, u"Frame1"_s, u"Label2"_s, u"Frame2"_s,
+                     u"Label3"_s, u"Frame3"_s, u"Label4"_s, u"Frame4"_s, u"Label5"_s, u"Frame5"_s,
+                     u"Label6"_s, u"Frame6"_s, u"Command1"_s } },
+    // clang-format on
+};
+
+// The colour that most of the area shows, and how much of the area shows it.
+std::pair<QRgb, double> mostSeen(const QImage &shot, QRect area)
+{
+    QHash<QRgb, int> seen;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++seen[shot.pixel(x, y) & RGB_MASK];
+    QRgb most = 0;
+    for (auto i = seen.cbegin(); i != seen.cend(); ++i)
+        if (i.value() > seen.value(most))
+            most = i.key();
+    return { most, double(seen.value(most)) / (area.width() * area.height()) };
+}
+
 } // namespace
 
 class tst_Layout : public QObject
@@ -71,6 +127,8 @@ private slots:
     void windows();
     void controls_data();
     void controls();
+    void controlsShowTheirColour_data();
+    void controlsShowTheirColour();
     void mainWindowSpots_data();
     void mainWindowSpots();
     void photographFillsItsFrame();
@@ -136,37 +194,57 @@ void tst_Layout::controls()
     }
 }
 
+void tst_Layout::controlsShowTheirColour_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRgb>("colour");
+    for (const Coloured &c : coloured)
+        for (const QString &name : c.names)
+            QTest::addRow("Form%d %s", c.form, qPrintable(name)) << c.form << name << c.colour;
+}
+
+// What the window shows inside the control, away from its border and its caption: a control
+// grabbed alone would fill itself from its own palette whatever the window shows.
+void tst_Layout::controlsShowTheirColour()
+{
+    QFETCH(int, form);
+    QFETCH(QString, name);
+    QFETCH(QRgb, colour);
+    MessageRecorder messages;
+    set.goTo(form);
+    QWidget *client = set.form(form)->client();
+    auto *w = child<QWidget>(client, name);
+    const QRect inside = QRect(w->mapTo(client, QPoint(0, 0)), w->size()).adjusted(3, 3, -3, -3);
+    const auto [shown, share] = mostSeen(client->grab().toImage(), inside);
+    QVERIFY2(shown == colour,
+        qPrintable(
+            u"shows %1 on %2 % of its inside, its layout gives %3"_s.arg(QColor(shown).name())
+                .arg(qRound(share * 100))
+                .arg(QColor(colour).name())));
+}
+
 void tst_Layout::mainWindowSpots_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QRgb>("colour");
     QTest::addColumn<bool>("bold");
-    QTest::addRow("Command2") << u"Command2"_s << QRect(3720, 240, 2535, 495)
-                              << qRgb(0xFF, 0x00, 0x00) << false;
-    QTest::addRow("Command5") << u"Command5"_s << QRect(3720, 2400, 2535, 495)
-                              << qRgb(0x80, 0x80, 0xFF) << false;
-    QTest::addRow("Command1") << u"Command1"_s << QRect(6720, 3720, 975, 615)
-                              << qRgb(0xFF, 0xFF, 0x80) << true;
-    QTest::addRow("Label2") << u"Label2"_s << QRect(480, 4080, 2415, 375) << qRgb(0xFF, 0xFF, 0x80)
-                            << false;
+    QTest::addRow("Command2") << u"Command2"_s << QRect(3720, 240, 2535, 495) << false;
+    QTest::addRow("Command5") << u"Command5"_s << QRect(3720, 2400, 2535, 495) << false;
+    QTest::addRow("Command1") << u"Command1"_s << QRect(6720, 3720, 975, 615) << true;
+    QTest::addRow("Label2") << u"Label2"_s << QRect(480, 4080, 2415, 375) << false;
 }
 
 void tst_Layout::mainWindowSpots()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    QFETCH(QRgb, colour);
     QFETCH(bool, bold);
     set.goTo(1);
     auto *w = child<QWidget>(set.form(1), name);
     QCOMPARE(w->geometry(),
         (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
     QCOMPARE(w->font().bold(), bold);
-    // The solid colour, not a shaded one, just inside the border.
-    const QImage shot = w->grab().toImage();
-    QCOMPARE(QColor(shot.pixel(3, 3)), QColor(colour));
-    QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() - 4)), QColor(colour));
 }
 
 void tst_Layout::photographFillsItsFrame()

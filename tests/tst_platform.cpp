@@ -104,8 +104,9 @@ void tst_Platform::optionButtonsExcludeEachOtherInsideTheirFrame()
     QVERIFY(!a1->isChecked() && a2->isChecked());
     QVERIFY2(b1->isChecked(), "another frame is not touched");
     QCOMPARE(a2->geometry(), QRect(16, 48, 105, 17));
-    // The frame is filled in its exact colour inside its line.
-    QCOMPARE(a->grab().toImage().pixel(130, 100), qRgb(0xFF, 0xFF, 0x80));
+    // The window shows the frame in its exact colour inside its line.
+    QCOMPARE(
+        window.grab().toImage().pixel(a->mapTo(&window, QPoint(130, 100))), qRgb(0xFF, 0xFF, 0x80));
 }
 
 void tst_Platform::controlsFillTheirOwnColour()

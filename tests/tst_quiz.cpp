@@ -122,12 +122,6 @@ void tst_Quiz::layoutSpots()
         QCOMPARE(b->text(), caption);
         QCOMPARE(b->font().bold(), qobject_cast<QPushButton *>(b) != nullptr);
     }
-    if (!qobject_cast<QRadioButton *>(w)) {
-        // The solid colour just inside the border.
-        const QImage shot = w->grab().toImage();
-        const QPoint spot(w->width() - 4, w->height() - 4);
-        QCOMPARE(QColor(shot.pixel(spot)), QColor(0xFFFF80));
-    }
 }
 
 void tst_Quiz::loadClearsSelectedAnswers()

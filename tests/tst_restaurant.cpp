@@ -254,31 +254,22 @@ void tst_Restaurant::layoutSpots_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QRgb>("colour");
-    QTest::addRow("Check6, taller")
-        << u"Check6"_s << QRect(360, 3720, 1455, 375) << qRgb(0xC0, 0xFF, 0xC0);
-    QTest::addRow("Check7") << u"Check7"_s << QRect(4200, 1320, 1215, 255)
-                            << qRgb(0xC0, 0xFF, 0xC0);
-    QTest::addRow("Label13") << u"Label13"_s << QRect(6600, 3720, 735, 255)
-                             << qRgb(0xC0, 0xFF, 0xFF);
-    QTest::addRow("Label15") << u"Label15"_s << QRect(2280, 840, 1455, 375)
-                             << qRgb(0xFF, 0xFF, 0x80);
-    QTest::addRow("Command1") << u"Command1"_s << QRect(3960, 4920, 1575, 375)
-                              << qRgb(0xFF, 0xE0, 0xC0);
+    QTest::addRow("Check6, taller") << u"Check6"_s << QRect(360, 3720, 1455, 375);
+    QTest::addRow("Check7") << u"Check7"_s << QRect(4200, 1320, 1215, 255);
+    QTest::addRow("Label13") << u"Label13"_s << QRect(6600, 3720, 735, 255);
+    QTest::addRow("Label15") << u"Label15"_s << QRect(2280, 840, 1455, 375);
+    QTest::addRow("Command1") << u"Command1"_s << QRect(3960, 4920, 1575, 375);
 }
 
 void tst_Restaurant::layoutSpots()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    QFETCH(QRgb, colour);
     Restaurant r;
     auto *w = child<QWidget>(r.form, name);
     QCOMPARE(w->geometry(),
         (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
     QVERIFY(!w->font().bold());
-    const QImage shot = w->grab().toImage();
-    QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() - 4)), QColor(colour));
 }
 
 QTEST_MAIN(tst_Restaurant)
