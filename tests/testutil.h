@@ -1,24 +1,62 @@
-// Helpers shared by the tests: controls by name or all of a window's, the look, a pinned locale.
+// Helpers shared by the tests: controls by name or all of a window's, message boxes closed, the
+// look, a pinned locale.
 #pragma once
 
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messages.h"
+#include "platform/timer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLocale>
+#include <QMessageBox>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
+
+#include <source_location>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
-// The control of that name; a missing control stops the test run with its name.
-template <typename T> T *child(const QObject *parent, QStringView name)
+// The control of that name. A missing control fails the test that asked for it, at the line that
+// asked; that test goes on to its end with a stand-in that belongs to no window (and is never
+// freed), so that the other tests of the program still run.
+template <typename T>
+T *child(const QObject *parent, QStringView name,
+    std::source_location where = std::source_location::current())
 {
-    T *c = parent->findChild<T *>(name.toString());
-    if (!c)
-        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name.toString()));
-    return c;
+    if (T *c = parent->findChild<T *>(name.toString()))
+        return c;
+    const QString missing = u"no %1 named %2"_s.arg(
+        QString::fromLatin1(T::staticMetaObject.className()), name.toString());
+    QTest::qFail(qPrintable(missing), where.file_name(), int(where.line()));
+    if constexpr (std::is_same_v<T, platform::Timer>)
+        return new platform::Timer(nullptr, 0);
+    else if constexpr (std::is_same_v<T, platform::Line>)
+        return new platform::Line(nullptr, {}, {});
+    else
+        return new T;
+}
+
+// Inspects the modal window that opens next and closes it: with "OK" when it is a message box,
+// else by hiding it. inspect gets the message box, or nullptr when something else (or nothing)
+// is open. A failed check inside inspect returns from inspect only and the window is closed all
+// the same, so that the test fails at once instead of waiting for a box that nobody closes.
+template <typename Inspect> void closeNextMessageBox(QObject *context, Inspect inspect)
+{
+    QTimer::singleShot(0, context, [inspect] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        inspect(box);
+        if (QAbstractButton *ok = box ? box->button(QMessageBox::Ok) : nullptr)
+            ok->click();
+        else if (modal)
+            modal->hide();
+    });
 }
 
 // Every control of a window: the client area's children, and those of its frames.

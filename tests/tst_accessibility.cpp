@@ -196,14 +196,12 @@ void tst_Accessibility::messageBoxIsAnAlertWithTitleAndText()
     window.show();
     QAccessible::Role role = QAccessible::NoRole;
     QString name, description;
-    QTimer::singleShot(0, &window, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    closeNextMessageBox(&window, [&](QMessageBox *box) {
         QVERIFY(box);
         QAccessibleInterface *iface = accessibleOf(box);
         role = iface->role();
         name = iface->text(QAccessible::Name);
         description = iface->text(QAccessible::Description);
-        box->button(QMessageBox::Ok)->click();
     });
     showMessage(&window, u"Вы проиграли"_s, u"Результат игры"_s, MsgIcon(icon));
     QCOMPARE(role, QAccessible::AlertMessage);

@@ -63,7 +63,11 @@ private slots:
 private:
     // Types both numbers of a row and presses its button; returns what the label shows.
     QString press(int row, const QString &first, const QString &second);
-    template <typename T> T *control(const QString &name) { return child<T>(form, name); }
+    template <typename T>
+    T *control(const QString &name, std::source_location where = std::source_location::current())
+    {
+        return child<T>(form, name, where);
+    }
 
     std::unique_ptr<WindowSet> windows;
     Form *form = nullptr;

@@ -132,6 +132,7 @@ private slots:
     void mainWindowSpots_data();
     void mainWindowSpots();
     void photographFillsItsFrame();
+    void missingControlFailsOneTestOnly();
 
 private:
     WindowSet set;
@@ -256,6 +257,16 @@ void tst_Layout::photographFillsItsFrame()
     const QImage shot = photo->grab().toImage();
     QCOMPARE(shot.pixel(0, 0), qRgb(0, 0, 0));
     QVERIFY2(shot.pixel(84, 112) != qRgb(0xFF, 0xFF, 0x80), "the photograph is drawn");
+}
+
+// A control the tests ask for by a wrong name fails that one test, and the test program goes on.
+void tst_Layout::missingControlFailsOneTestOnly()
+{
+    set.goTo(1);
+    QEXPECT_FAIL("", "the main window has no Command9", Continue);
+    QPushButton *missing = child<QPushButton>(set.form(1), u"Command9");
+    missing->click();
+    QVERIFY2(!missing->parent(), "a stand-in of no window");
 }
 
 QTEST_MAIN(tst_Layout)

@@ -240,7 +240,12 @@ void tst_Navigation::endLeavesTheEventLoopWithStatusZero()
     WindowSet windows;
     windows.start();
     windows.goTo(3);
-    QTimer::singleShot(0, windows.form(3), [&] { activate(windows.form(3), u"Command2"_s); });
+    QTimer::singleShot(0, windows.form(3), [&] {
+        activate(windows.form(3), u"Command2"_s);
+        // A "Выход" that did not end the program leaves the loop all the same, with another status.
+        if (!windows.hasEnded())
+            QCoreApplication::exit(1);
+    });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(windows.hasEnded());
     QCOMPARE(visibleCount(windows), 0);

@@ -253,14 +253,12 @@ void tst_Platform::realMessageBoxOpensAndCloses()
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    QTimer::singleShot(0, &window, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    closeNextMessageBox(&window, [&](QMessageBox *box) {
         QVERIFY(box);
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->buttons().size();
-        box->button(QMessageBox::Ok)->click();
     });
     showMessage(&window, u"Деление на ноль невозможно"_s, u"Калькулятор"_s, MsgIcon::Error);
     QCOMPARE(text, u"Деление на ноль невозможно"_s);
@@ -309,7 +307,11 @@ void tst_Platform::clockOverride()
         at.set(QDate(2024, 3, 1));
         QCOMPARE(today(), QDate(2024, 3, 1));
     }
-    QCOMPARE(today(), QDate::currentDate());
+    // Read between two readings of the system clock, in case midnight passes meanwhile.
+    const QDate before = QDate::currentDate();
+    const QDate shown = today();
+    const QDate after = QDate::currentDate();
+    QVERIFY2(shown == before || shown == after, qPrintable(shown.toString(Qt::ISODate)));
     QVERIFY(timeOfDay() < std::chrono::hours(25));
 }
 
