@@ -63,7 +63,8 @@ private:
 
 // Fusion. Only the menu bar's extension arrow, which a window shows only when it is made too
 // narrow for its menus, is read when it is first drawn: reading it asks every image plugin of
-// the toolkit whether it reads the arrow's format, which would cost each window's first opening.
+// the toolkit whether it reads the arrow's format. Kept for speed: it saves each window's first
+// opening about 1.3 M instructions (Form2's went from 8.7 M to 7.4 M; bench/README.md).
 class ProgramStyle : public QProxyStyle
 {
 public:

@@ -78,8 +78,9 @@ protected:
                 align & Qt::AlignBottom ? -indent : 0);
             const int wrap = oneWord ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
             if (align & Qt::AlignTop) {
-                // Measured again only when the text, the box or the font have changed, so that
-                // a window shown again is not laid out twice.
+                // Kept for speed: measured again only when the text, the box or the font have
+                // changed, so that a window shown again does not lay out its framed labels
+                // anew (Form6's return went from 6.7 M to 6.0 M instructions; bench/README.md).
                 if (fit.text != text() || fit.box != box.size() || fit.align != align
                     || fit.font != font()) {
                     fit = { text(), box.size(), align, font(),

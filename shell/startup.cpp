@@ -16,9 +16,13 @@ void setUpProgram()
     QApplication::setApplicationName(u"vertilada"_s);
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
+    // Kept for speed: the icon's pixels are compiled in as tools/iconpixels wrote them from
+    // desktop/icons at build time, so start-up decodes no picture file; decoding the PNG files
+    // took about a tenth of start-up's instructions (12 M). The windows carry the sizes up to
+    // 64 px only: each new window hands every size to the window system, and the sizes up to
+    // 256 px took 2.4 M instructions a window. Both figures: bench/README.md.
     QIcon icon;
     for (int size : { 16, 22, 24, 32, 48, 64 }) {
-        // The pixels as the build wrote them from desktop/icons: nothing to decode at start-up.
         const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));
         // Kept as they are, so that each new window hands them to the window system as they
         // stand.

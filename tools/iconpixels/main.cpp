@@ -1,6 +1,6 @@
 // Build tool: writes the pixels of a PNG picture as the program keeps them.
 // 32-bit ARGB rows of native-endian words, so that the program gives its windows their icon
-// without decoding or converting anything.
+// without decoding or converting anything (what that saves: shell/startup.cpp).
 //   iconpixels <in.png> <out.argb>
 #include <QFile>
 #include <QImage>
