@@ -6,6 +6,7 @@
 #include "platform/timer.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -62,6 +63,7 @@ private slots:
     void textBoxCutsAPasteAtItsBound_data();
     void textBoxCutsAPasteAtItsBound();
     void textBoxAtItsBoundTakesNoMoreKeys();
+    void minimizedWindowKeepsItsName();
     void timerFiresStopsAndReallyTicks();
     void recorderKeepsMessages();
     void messageOfAHiddenWindowOpensOverTheVisibleOne();
@@ -270,6 +272,21 @@ void tst_Platform::textBoxAtItsBoundTakesNoMoreKeys()
     // The program's own writing is held to the same bound.
     box->setText(QString(40000, u'3'));
     QCOMPARE(box->text(), QString(32767, u'3'));
+}
+
+void tst_Platform::minimizedWindowKeepsItsName()
+{
+    // A screen reader names a minimized window by its icon text, which Qt leaves empty.
+    CountingForm form;
+    form.show();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
+    form.showMinimized();
+    QVERIFY(form.isMinimized());
+    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
+    form.showNormal();
+    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
 }
 
 void tst_Platform::timerFiresStopsAndReallyTicks()
