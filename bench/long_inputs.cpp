@@ -1,5 +1,5 @@
-// Long inputs: texts of 1 KB, 64 KB and 1 MB read by the conversions, held by the text boxes and
-// read by the windows' handlers.
+// Long inputs: texts of 1024, 8192 and 32,767 characters (the most a text box holds) read by the
+// conversions, held by the text boxes and read by the windows' handlers.
 // Each benchmark fits its times to a straight line in the length (BigO, with RMS the misfit): a
 // small RMS shows linear time.
 #include "platform/application.h"
@@ -161,11 +161,11 @@ void textBoxPaste(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-// One key typed at the end of a box that holds the length already.
+// One key typed at the end of a box that holds the length with that key.
 void textBoxTypeIntoLongText(benchmark::State &state)
 {
     Box b;
-    b.box->setText(repeated(u"1234567890", state.range(0)));
+    b.box->setText(repeated(u"1234567890", state.range(0) - 1));
     b.box->end(false);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, u"7"_s);
@@ -237,8 +237,8 @@ void calendarCountsDays(benchmark::State &state)
 void lengths(benchmark::internal::Benchmark *b)
 {
     b->Arg(1 << 10)
-        ->Arg(1 << 16)
-        ->Arg(1 << 20)
+        ->Arg(1 << 13)
+        ->Arg(platform::TextBoxMaxLength)
         ->Complexity(benchmark::oN)
         ->Unit(benchmark::kMicrosecond);
 }

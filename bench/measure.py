@@ -254,7 +254,7 @@ class Bench:
                 self.offscreen.append((form, reps("BM_window"), reps("BM_emptyWindow")))
 
     def measure_long_inputs(self):
-        """Every conversion and text box over texts up to a megabyte: the fit to a line."""
+        """Every conversion and text box over texts up to a full box: the fit to a line."""
         rows = self.google_benchmark("bench_long_inputs", ["--benchmark_min_time=0.05"], reps=1)
         self.long_inputs = []
         for r in rows:
@@ -310,7 +310,7 @@ class Bench:
             print()
             print("Long inputs (bench/long_inputs.cpp), times per length and the fit to a line:")
             for family, big_o, rms, times in sorted(self.long_inputs):
-                per = ", ".join(f"{n // 1024} Ki characters: {t:.0f} µs"
+                per = ", ".join(f"{n} characters: {t:.0f} µs"
                                 for n, t in sorted(times.items()))
                 fit = f"O({big_o})" + (f", rms {rms * 100:.0f} %" if rms is not None else "")
                 print(f"  {family:<32} {per}; {fit}")

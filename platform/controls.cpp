@@ -17,7 +17,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -150,8 +149,10 @@ QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRec
 QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, Colour colour, Extras extras)
 {
     auto *t = place(new QLineEdit(parent), name, rect, extras);
-    // Nothing the user types or pastes is cut short.
-    t->setMaxLength(std::numeric_limits<int>::max());
+    // At most 32,767 characters, as in an edit control: a longer paste is cut there and what
+    // the box held stays. A box's memory and drawing time grow with its text, so a paste of
+    // megabytes must never come in whole.
+    t->setMaxLength(TextBoxMaxLength);
     t->setAlignment(horizontal(extras) | Qt::AlignVCenter);
     fillBackground(t, colour, QPalette::Base);
     return t;

@@ -41,6 +41,8 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
 // Labels wrap their text; it is aligned left unless Centred.
 QLabel *label(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
     Colour colour, Extras extras = Plain);
+// A text box holds at most this many characters (UTF-16 code units).
+inline constexpr int TextBoxMaxLength = 32767;
 QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, Colour colour = NoColour,
     Extras extras = Plain);
 QCheckBox *checkBox(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,

@@ -47,6 +47,8 @@ Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, QRgb
     , hasMenu(menus == WithMenuBar)
 {
     setWindowTitle(title);
+    // A minimized window goes by its icon text, for screen readers too: the same title.
+    setWindowIconText(title);
     clientArea->setObjectName(u"client"_s);
     QPalette palette = clientArea->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(colour));

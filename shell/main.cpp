@@ -1,4 +1,5 @@
 // Вертилада: the program starts with its main window and ends on "Выход".
+#include "platform/display.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 
@@ -6,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     setUpProgram();
     WindowSet windows;
     windows.start();

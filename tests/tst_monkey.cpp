@@ -78,10 +78,14 @@ QStringList nastyTexts()
         u"\u200B1"_s,
         QString(10000, u'9'),
         u"0."_s + QString(5000, u'3'),
+        // As long as a box holds, and just past it: a paste of them is cut, an emoji in half.
+        u"0."_s + QString(TextBoxMaxLength - 2, u'3'),
+        QString(TextBoxMaxLength, u' ') + u"7"_s,
+        QString(TextBoxMaxLength - 1, u'1') + u"😀"_s,
     };
 }
 
-// A megabyte of digits, pasted now and then.
+// A megabyte of digits, pasted now and then: a box keeps what it holds of it.
 const QString &megabyte()
 {
     static const QString digits = [] {
@@ -192,19 +196,23 @@ void Monkey::noteNewWindows()
 QString Monkey::type(QLineEdit *box)
 {
     const QString text = below(400) == 0 ? megabyte() : texts.at(below(texts.size()));
+    // A paste is cut where the box is full; nothing it held before is lost.
+    auto paste = [&](const QString &before) {
+        box->insert(text);
+        if (box->text() != (before + text).left(TextBoxMaxLength))
+            broken = u"pasting into %1 did not give the pasted text"_s.arg(box->objectName());
+    };
     switch (below(4)) {
     case 0: // paste over everything
         box->selectAll();
-        box->insert(text);
-        if (box->text() != text)
-            broken = u"pasting into %1 did not give the pasted text"_s.arg(box->objectName());
+        paste(QString());
         return u"paste %1 chars"_s.arg(text.size());
     case 1: // paste at the end
         box->end(false);
-        box->insert(text);
+        paste(box->text());
         return u"append %1 chars"_s.arg(text.size());
     case 2: // key by key, one character (a whole surrogate pair) per key
-        if (text.size() <= 64 && box->text().size() <= 100000) {
+        if (text.size() <= 64) {
             for (qsizetype i = 0; i < text.size(); ++i) {
                 const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
                 QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
@@ -369,6 +377,9 @@ QString Monkey::check()
 
     for (auto it = typed.begin(); it != typed.end(); ++it) {
         QLineEdit *box = it.key();
+        if (box->text().size() > TextBoxMaxLength)
+            return u"%1 of \"%2\" holds %3 characters"_s.arg(box->objectName(),
+                box->window()->windowTitle(), QString::number(box->text().size()));
         if (box->text() == it.value())
             continue;
         if (box->objectName() == programWrites && box->window() == windows->form(5)) {

@@ -6,8 +6,10 @@
 #include "platform/timer.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,10 @@ private slots:
     void linesAreOnePixelWide();
     void labelBreaksANumberTooLongForOneLine();
     void labelDrawsANewTextAsAFreshLabelWould();
+    void textBoxCutsAPasteAtItsBound_data();
+    void textBoxCutsAPasteAtItsBound();
+    void textBoxAtItsBoundTakesNoMoreKeys();
+    void minimizedWindowKeepsItsName();
     void timerFiresStopsAndReallyTicks();
     void recorderKeepsMessages();
     void messageOfAHiddenWindowOpensOverTheVisibleOne();
@@ -197,6 +203,91 @@ void tst_Platform::labelDrawsANewTextAsAFreshLabelWould()
     QWidget other;
     QLabel *fresh = label(&other, u"LbResult", texts[2], { 0, 0, 975, 1845 }, 0xFFFFFF, Border);
     QCOMPARE(reused->grab().toImage(), fresh->grab().toImage());
+}
+
+void tst_Platform::textBoxCutsAPasteAtItsBound_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<qsizetype>("pasted");
+    QTest::addColumn<QString>("after"); // the box's text with P for the pasted text, cut
+    QTest::addRow("empty box, 10 MB") << QString() << 0 << false << qsizetype(10 << 20) << u"P"_s;
+    QTest::addRow("one past the bound") << QString() << 0 << false << qsizetype(32768) << u"P"_s;
+    QTest::addRow("exactly the bound") << QString() << 0 << false << qsizetype(32767) << u"P"_s;
+    QTest::addRow("after what was typed")
+        << u"12"_s << 2 << false << qsizetype(1 << 20) << u"12P"_s;
+    QTest::addRow("before what was typed")
+        << u"12"_s << 0 << false << qsizetype(1 << 20) << u"P12"_s;
+    QTest::addRow("between what was typed")
+        << u"12"_s << 1 << false << qsizetype(1 << 20) << u"1P2"_s;
+    QTest::addRow("over a selection") << u"12"_s << 2 << true << qsizetype(1 << 20) << u"P"_s;
+    QTest::addRow("into a full box")
+        << QString(32767, u'5') << 32767 << false << qsizetype(1 << 20) << QString(32767, u'5');
+}
+
+// Pasted with the keyboard from the clipboard, as a user pastes.
+void tst_Platform::textBoxCutsAPasteAtItsBound()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(bool, selectAll);
+    QFETCH(qsizetype, pasted);
+    QFETCH(QString, after);
+    QWidget window;
+    QLineEdit *box = textBox(&window, u"Text1", { 360, 360, 855, 615 }, 0xC0FFC0);
+    box->setText(before);
+    box->setCursorPosition(cursor);
+    if (selectAll)
+        box->selectAll();
+    QString paste(pasted, u'0');
+    for (qsizetype i = 0; i < pasted; i += 7)
+        paste[i] = u'7';
+    QGuiApplication::clipboard()->setText(paste);
+    QTest::keySequence(box, QKeySequence::Paste);
+    QGuiApplication::clipboard()->clear();
+
+    const qsizetype room = 32767 - after.size() + 1;
+    QString expected = after;
+    expected.replace(u"P"_s, paste.left(room));
+    QCOMPARE(box->text().size(), std::min<qsizetype>(expected.size(), 32767));
+    QVERIFY2(box->text() == expected, "what was there is kept, the paste is cut at the bound");
+    QCOMPARE(box->maxLength(), 32767);
+    // One undo takes the whole paste back.
+    box->undo();
+    QCOMPARE(box->text(), before);
+}
+
+void tst_Platform::textBoxAtItsBoundTakesNoMoreKeys()
+{
+    QWidget window;
+    QLineEdit *box = textBox(&window, u"Text1", { 360, 360, 855, 615 }, 0xC0FFC0);
+    const QString full = u"1"_s + QString(32766, u'0');
+    box->setText(full);
+    box->end(false);
+    QTest::keyClicks(box, u"99"_s);
+    QCOMPARE(box->text(), full);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, u"99"_s);
+    QCOMPARE(box->text(), full.chopped(1) + u"9"_s);
+    // The program's own writing is held to the same bound.
+    box->setText(QString(40000, u'3'));
+    QCOMPARE(box->text(), QString(32767, u'3'));
+}
+
+void tst_Platform::minimizedWindowKeepsItsName()
+{
+    // A screen reader names a minimized window by its icon text, which Qt leaves empty.
+    CountingForm form;
+    form.show();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
+    form.showMinimized();
+    QVERIFY(form.isMinimized());
+    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
+    form.showNormal();
+    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
 }
 
 void tst_Platform::timerFiresStopsAndReallyTicks()
