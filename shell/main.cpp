@@ -1,4 +1,5 @@
 // Вертилада: the program starts with its main window and ends on "Выход".
+#include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = handleCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     setUpProgram();
     WindowSet windows;
