@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version are answered before any window exists, so they need no
 // display; Qt's own options are left to Qt; anything else ends the program with status 2.
 #pragma once

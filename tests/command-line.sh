@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program with each command line of the table, with no display and no platform
 # named: --help and --version answer and end with 0, a wrong command line ends with 2 and says
 # why, and Qt's own options go through to Qt.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with cpack and checks what it carries and what it asks for, that
 # its copyright file credits every picture, and that lintian finds no error and no warning in it.
 #   debian-package.sh BUILD_DIR

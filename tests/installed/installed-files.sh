@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Вертилада into a temporary prefix and checks what a desktop finds there: the program,
 # the menu entry, the icons and the AppStream metainfo, each valid by the freedesktop tools.
 #   installed-files.sh BUILD_DIR
