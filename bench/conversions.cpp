@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the conversions against the C library on the same inputs.
 // Reading a leading number against strtod and from_chars, general number text against
 // snprintf("%.15G") with the decimal separator put in; over lengths, to show that the cost grows

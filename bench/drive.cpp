@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the program's own windows as a user would, for the memory and window-opening figures.
 //   drive --all      the main window, then each mini-program window opened once from its
 //                    button and left with "Меню"; prints the peak resident memory

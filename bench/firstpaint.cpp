@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-paint probe: notes when a process under measurement first shows a painted window.
 // Loaded with LD_PRELOAD, it changes nothing the process does. When Qt first puts a painted
 // window on the screen (the first return of QBackingStore::flush), it writes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long inputs: texts of 1024, 8192 and 32,767 characters (the most a text box holds) read by the
 // conversions, held by the text boxes and read by the windows' handlers.
 // Each benchmark fits its times to a straight line in the length (BigO, with RMS the misfit): a

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every measurement of the program against the floor and prints each ratio.
 
 Called by scripts/bench, which builds, starts a private X display and sets DISPLAY. Program and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window drivers of the benchmarks share: waiting for a paint, and their figures.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of building and first showing each window offscreen, beside an empty window.
 // The empty window has the same size and colour; both are shown on Qt's offscreen platform.
 #include "platform/application.h"

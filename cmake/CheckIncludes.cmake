@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rule of the house: shell -> apps -> platform. Platform includes nothing of apps or shell;
 # an app includes platform and itself, nothing of shell or of another app. Run by the build
 # before each part is compiled:

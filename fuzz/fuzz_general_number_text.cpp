@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the general number text of any double in any of Qt's locales: its form, and that it reads
 // back within 15 significant digits.
 #include "fuzzinput.h"

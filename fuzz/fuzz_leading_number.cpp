@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the leading number of a text against the same number written by its characters alone.
 #include "fuzzinput.h"
 #include "platform/numbers.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes reading a date: whatever reads as a date is a real calendar date that reads the same when
 // its day, month and year are written back.
 #include "fuzzinput.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes to_int16 against the C library's exact rounding to nearest, halves to even.
 #include "fuzzinput.h"
 #include "platform/numbers.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: turning the fuzzer's bytes into texts and numbers, and failing
 // loudly.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #pragma once
 

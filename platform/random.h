@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers, reseeded from the time of day; a scripted sequence in tests.
 #pragma once
 

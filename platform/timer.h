@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timer: the windows' timers, which tests fire by hand and the program's end stops together.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, the unit of every position and size in the windows' layouts.
 #pragma once
 

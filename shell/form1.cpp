@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1: the main window "Вертилада", from which the five mini-programs start.
 #include "shell/form1.h"
 

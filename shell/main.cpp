@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Вертилада: the program starts with its main window and ends on "Выход".
 #include "platform/display.h"
+#include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 
@@ -7,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = handleCommandLine(argc, argv))
+        return *status;
     platform::Application app(argc, argv);
     setUpProgram();
     WindowSet windows;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NavFrame: the two menus and the "Меню" and "Выход" buttons of the mini-program windows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowSet: the six windows of the program, each created on its first show, and the way
 // between them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests: controls by name or all of a window's, message boxes closed, the
 // look, a pinned locale.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads through Qt's accessibility interfaces: captions as names, the words of
 // text boxes and result labels, message boxes as alerts.
 #include "platform/controls.h"

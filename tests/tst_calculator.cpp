@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its four rows, bad input, the rows' independence, locales, the drawing.
 #include "platform/controls.h"
 #include "platform/messages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window: today's panel, the counts of months, days and seconds, unreadable dates.
 #include "platform/clock.h"
 #include "platform/controls.h"

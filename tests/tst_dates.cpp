@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates: reading a typed date, the names of months and weekdays, differences.
 #include "platform/dates.h"
 #include "testutil.h"

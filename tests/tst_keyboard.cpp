@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window without a mouse: Tab in reading order, Space and Enter on buttons, the arrow keys in
 // an option group, F10 and Alt to the menus.
 #include "platform/controls.h"

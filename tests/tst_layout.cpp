@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' layouts: sizes, names, places, colours, fonts, and captions that fit.
 #include "platform/controls.h"
 #include "shell/windowset.h"

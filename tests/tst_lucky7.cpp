@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game "Счастливая 7": draws, wins and losses, the prize picture, and the game kept on return.
 #include "platform/clock.h"
 #include "platform/controls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: random clicks, typing, timer ticks and closes over the whole program, seeded, with
 // the program's promises checked after every event.
 // VERTILADA_MONKEY_SEED=N runs seed N alone (a failure prints the seed and the event count that

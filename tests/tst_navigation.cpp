@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window set: windows created once, exactly one shown, every way between them, the end.
 #include "platform/controls.h"
 #include "platform/timer.h"

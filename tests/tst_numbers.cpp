@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read from and written as text: the leading number, general number text, to_int16.
 #include "platform/numbers.h"
 #include "testutil.h"

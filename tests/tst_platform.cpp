@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: controls, the window base, and the seams for messages, clock and chance.
 #include "platform/clock.h"
 #include "platform/controls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window: the verdict, the minute's time-out, answers that stay, one answer per question.
 #include "apps/quiz/form6.h"
 #include "platform/controls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The restaurant's order form: bills of ticked items, rounding, totals out of range, prices read
 // anew.
 #include "platform/controls.h"

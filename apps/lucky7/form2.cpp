@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2: the game "Счастливая 7".
 #include "apps/lucky7/form2.h"
 

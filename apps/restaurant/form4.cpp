@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form4: the order form of the restaurant "Атлантида".
 #include "apps/restaurant/form4.h"
 

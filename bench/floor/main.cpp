@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the least a Qt Widgets process can do to show what the main window shows.
 // It is the yardstick of the program's start-up, memory and window openings.
 //   floor            one 533 × 299 px window: the photograph in a 169 × 225 px label and a

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A paste of 10 MB with Ctrl+V into every text box of every window of the installed Вертилада,
 # from a clipboard that another program (xclip) owns: each box keeps the first 32,767 characters,
 # each window's buttons answer what the program reads from those, the process's peak memory stays

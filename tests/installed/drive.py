@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the installed Вертилада on a real X display as a user would, through the screen-reader
 # interface (AT-SPI) and the keyboard: every window through the program's own buttons and menus,
 # one computation in each mini-program, and the end on "Выход".

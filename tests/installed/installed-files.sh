@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Вертилада into a temporary prefix and checks what a desktop finds there: the program,
-# the menu entry, the icons and the AppStream metainfo, each valid by the freedesktop tools.
+# the menu entry, the icons and the AppStream metainfo, each valid by the freedesktop tools, and
+# the manual pages.
 #   installed-files.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -44,8 +47,23 @@ if [ -f "${metainfo[0]}" ]; then
     for shot in $shots; do
         [ -f "$source/docs/screenshots/$shot" ] || fail "the metainfo shows $shot, not in docs/screenshots"
     done
+    grep -qF '<project_license>GPL-3.0-or-later</project_license>' "${metainfo[0]}" ||
+        fail "the metainfo names another licence than GPL-3.0-or-later"
+    for kind in homepage bugtracker help; do
+        grep -q "<url type=\"$kind\">https\?://" "${metainfo[0]}" || fail "the metainfo has no $kind address"
+    done
 else
     fail "share/metainfo/*.metainfo.xml is missing"
 fi
+# The manual pages, English and Russian, as man shows them: groff has nothing to warn about.
+for page in man/man1/vertilada.1.gz man/ru/man1/vertilada.1.gz; do
+    if [ ! -f "$prefix/share/$page" ]; then
+        fail "share/$page is missing"
+        continue
+    fi
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/$page" 2>&1 \
+        >/dev/null) || fail "man cannot show share/$page"
+    [ -z "$warnings" ] || fail "groff warns on share/$page: $warnings"
+done
 [ "$failed" -eq 0 ] && echo "installed files: all in place and valid under $(basename "$prefix")"
 exit "$failed"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the installed Вертилада where no window system can be reached: no display, a display
 # nobody serves, a display name that is no name, a window-system plugin that does not exist, a
 # Wayland display nobody serves. Each time the program must say why in one line in Russian and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Вертилада into a temporary prefix and drives the installed program on a private Xvfb
 # display, in a D-Bus session of its own with the AT-SPI registry, through tests/installed/drive.py
 # or another driver of this folder.

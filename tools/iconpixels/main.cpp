@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the pixels of a PNG picture as the program keeps them.
 // 32-bit ARGB rows of native-endian words, so that the program gives its windows their icon
 // without decoding or converting anything (what that saves: shell/startup.cpp).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of the program, fresh and in use, into PNG files of a folder.
 #include "platform/application.h"
 #include "platform/clock.h"

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the built program with each command line of the table, with no display and no platform
+# named: --help and --version answer and end with 0, a wrong command line ends with 2 and says
+# why, and Qt's own options go through to Qt.
+#   command-line.sh BUILD_DIR
+set -uo pipefail
+# Qt ends with abort() when it finds no platform: no core file for that.
+ulimit -c 0
+program=$(realpath "$1")/vertilada
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+cases=0
+
+# check LOCALE STATUS STDOUT-PATTERN STDERR-PATTERN ARG...: the program run with ARG... under
+# LC_ALL=LOCALE ends with STATUS, and each stream holds its extended regular expression ("^$":
+# the stream is empty).
+check() {
+    local locale=$1 status=$2 out=$3 err=$4
+    shift 4
+    cases=$((cases + 1))
+    local got=0
+    # The braces keep the shell's own word on an aborted program out of the log.
+    { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$locale" \
+        timeout 10 "$program" "$@" >"$work/out" 2>"$work/err" </dev/null; } 2>/dev/null || got=$?
+    local what="vertilada $* (LC_ALL=$locale)"
+    if [ "$got" -ne "$status" ]; then
+        echo "command line: FAILED: $what ended with $got, not $status" >&2
+        failed=1
+    fi
+    if ! grep -Eq -- "$out" "$work/out" && ! { [ "$out" = '^$' ] && [ ! -s "$work/out" ]; }; then
+        echo "command line: FAILED: $what printed on stdout, without /$out/:" >&2
+        sed 's/^/    /' "$work/out" >&2
+        failed=1
+    fi
+    if ! grep -Eq -- "$err" "$work/err" && ! { [ "$err" = '^$' ] && [ ! -s "$work/err" ]; }; then
+        echo "command line: FAILED: $what printed on stderr, without /$err/:" >&2
+        sed 's/^/    /' "$work/err" >&2
+        failed=1
+    fi
+}
+
+usage_ru='Использование: vertilada \[ПАРАМЕТР\]\.\.\.'
+usage_en='Usage: vertilada \[OPTION\]\.\.\.'
+# The help and the version, in Russian and, in the bare C locale, in English.
+check C.UTF-8 0 "^$usage_ru\$" '^$' --help
+check C.UTF-8 0 "^$usage_ru\$" '^$' -h
+check ru_RU.UTF-8 0 '^  -v, --version  показать версию и выйти$' '^$' --help
+check C 0 "^$usage_en\$" '^$' --help
+check POSIX 0 '^  -h, --help     show this help and exit$' '^$' -h
+check C.UTF-8 0 '^vertilada \(Вертилада\) [0-9]+\.[0-9]+' '^$' --version
+check C.UTF-8 0 'GPLv3\+' '^$' -v
+check C 0 '^vertilada \(Vertilada\) [0-9]+\.[0-9]+' '^$' --version
+# The first option that answers decides; Qt's options before it change nothing.
+check C.UTF-8 0 '^vertilada \(Вертилада\)' '^$' -platform xcb -reverse --version --help
+check C.UTF-8 0 "^$usage_ru\$" '^$' --help --no-such-option
+# A wrong command line: one line that says what is wrong, then the usage; nothing on stdout.
+check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--frobnicate»$' --frobnicate
+check C.UTF-8 2 '^$' "^$usage_ru\$" --frobnicate
+check C 2 '^$' "^vertilada: unknown option '-x'\$" -x
+check C 2 '^$' "^$usage_en\$" -x
+check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--help=yes»$' --help=yes
+check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «file.txt»$' file.txt
+check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «-»$' -
+check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «--help»$' -- --help
+check C.UTF-8 2 '^$' '^vertilada: параметру «-platform» нужно значение$' -style Fusion -platform
+check C 2 '^$' "^vertilada: option '--display' needs a value\$" --display
+# What the terminal would take as a command is shown as '?'.
+check C 2 '^$' "^vertilada: unknown option '-\\?\\[2J'\$" $'-\e[2J'
+# Qt's own options reach Qt: a platform that does not exist is Qt's error, not ours.
+check C.UTF-8 134 '^$' 'Could not find the Qt platform plugin "no-such-platform"' \
+    -style Fusion --reverse -widgetcount -platform no-such-platform
+check C.UTF-8 134 '^$' 'Could not find the Qt platform plugin "no-such-platform"' \
+    -style=Fusion -qwindowtitle Вертилада --platform no-such-platform
+# --help into a full disk is a failure.
+cases=$((cases + 1))
+if env -u DISPLAY LC_ALL=C "$program" --help >/dev/full 2>/dev/null; then
+    echo "command line: FAILED: vertilada --help >/dev/full ended with 0" >&2
+    failed=1
+fi
+
+[ "$failed" -eq 0 ] && echo "command line: all $cases cases as expected, without a display"
+exit "$failed"
