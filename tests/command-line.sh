@@ -69,10 +69,11 @@ check C.UTF-8 2 '^$' '^vertilada: параметру «-platform» нужно з
 check C 2 '^$' "^vertilada: option '--display' needs a value\$" --display
 # What the terminal would take as a command is shown as '?'.
 check C 2 '^$' "^vertilada: unknown option '-\\?\\[2J'\$" $'-\e[2J'
-# Qt's own options reach Qt: a platform that does not exist is Qt's error, not ours.
-check C.UTF-8 134 '^$' 'Could not find the Qt platform plugin "no-such-platform"' \
+# Qt's own options reach Qt: a platform that does not exist is refused when Qt loads it (status
+# 1, the window system's line), not by the command line (status 2).
+check C.UTF-8 1 '^$' 'Не найден модуль оконной системы «no-such-platform»' \
     -style Fusion --reverse -widgetcount -platform no-such-platform
-check C.UTF-8 134 '^$' 'Could not find the Qt platform plugin "no-such-platform"' \
+check C.UTF-8 1 '^$' 'Не найден модуль оконной системы «no-such-platform»' \
     -style=Fusion -qwindowtitle Вертилада --platform no-such-platform
 # --help into a full disk is a failure.
 cases=$((cases + 1))
