@@ -1,4 +1,5 @@
-// Start-up: what the program sets once, before its first window: its name, icon and look.
+// Start-up: what the program sets once, before its first window: its name, icon, look and the
+// language of the toolkit's own texts.
 #pragma once
 
 void setUpProgram();
