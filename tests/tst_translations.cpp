@@ -48,8 +48,8 @@ void tst_Translations::contextMenuFollowsTheUserLocale_data()
     QTest::addColumn<QStringList>("items");
     const QStringList russian = { u"Отменить действие"_s, u"Повторить действие"_s, u"Вырезать"_s,
         u"Копировать"_s, u"Вставить"_s, u"Удалить"_s, u"Выделить всё"_s };
-    const QStringList english = { u"Undo"_s, u"Redo"_s, u"Cut"_s, u"Copy"_s, u"Paste"_s,
-        u"Delete"_s, u"Select All"_s };
+    const QStringList english
+        = { u"Undo"_s, u"Redo"_s, u"Cut"_s, u"Copy"_s, u"Paste"_s, u"Delete"_s, u"Select All"_s };
     QTest::addRow("LANG=ru_RU.UTF-8") << QStringList { u"LANG=ru_RU.UTF-8"_s } << russian;
     QTest::addRow("LC_MESSAGES=ru_RU.UTF-8 under LANG=en_US.UTF-8")
         << QStringList { u"LANG=en_US.UTF-8"_s, u"LC_MESSAGES=ru_RU.UTF-8"_s } << russian;
