@@ -56,9 +56,11 @@ def open_alert(p, title):
 def draw_until_lost(p, w):
     """Presses "Старт" until a draw is lost (nine in ten draws are lost at least once in three);
     returns the message box of the loss."""
-    cells = [one(w, pyatspi.ROLE_LABEL, description=d)
-             for d in ("Первая цифра", "Вторая цифра", "Третья цифра")]
-    digits = lambda: [c.name for c in cells]  # noqa: E731
+    def digits():
+        """The captions of the three cells once they hold a draw: the window's one-digit labels."""
+        return [label.name for label in descendants(w, pyatspi.ROLE_LABEL)
+                if len(label.name) == 1 and label.name.isdigit()]
+
     for draw in range(1, 31):
         before = digits()
         press(w, "Старт")
@@ -72,7 +74,7 @@ def draw_until_lost(p, w):
                 log(f"draw {draw}: {' '.join(digits())}, lost")
                 return box
             now = digits()
-            if "7" in now and (now != before or time.monotonic() > start + 2):
+            if len(now) == 3 and "7" in now and (now != before or time.monotonic() > start + 2):
                 break
             time.sleep(0.05)
         else:
