@@ -98,9 +98,9 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     QString scale = u"1"_s;
-    if (args.size() > 1 && args.first() == u"--scale") {
-        scale = args.at(1);
-        args.remove(0, 2);
+    if (!args.isEmpty() && args.first() == u"--scale") {
+        scale = args.value(1);
+        args.remove(0, qMin(2, args.size()));
     }
     bool scaleIsNumber = false;
     if (scale.toDouble(&scaleIsNumber) <= 0 || !scaleIsNumber)
