@@ -209,11 +209,41 @@ Image *image(
         i->setLineWidth(1);
     }
     i->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QImageReader reader(picture);
-    if (extras & Stretch)
-        reader.setScaledSize(i->contentsRect().size());
-    i->setPixmap(QPixmap::fromImage(reader.read()));
+    i->setPicture(picture, extras & Stretch);
     return i;
+}
+
+void Image::setPicture(const QString &path, bool stretched)
+{
+    picture = path;
+    stretch = stretched;
+    // Before the window is first shown, the ratio of the screen it will open on.
+    decode(devicePixelRatioF());
+}
+
+void Image::decode(qreal ratio)
+{
+    QImageReader reader(picture);
+    if (!stretch) {
+        setPixmap(QPixmap::fromImage(reader.read()));
+        return;
+    }
+    // Straight from the source to the device pixels that the picture fills, never a smaller copy
+    // blown up by the painter.
+    reader.setScaledSize(contentsRect().size() * ratio);
+    QPixmap pixels = QPixmap::fromImage(reader.read());
+    pixels.setDevicePixelRatio(ratio);
+    decodedRatio = ratio;
+    setPixmap(pixels);
+}
+
+void Image::paintEvent(QPaintEvent *event)
+{
+    // The window went to a screen of another density since the picture was decoded: one more
+    // decoding, for that screen. Otherwise this is one comparison a paint.
+    if (stretch && !qFuzzyCompare(devicePixelRatioF(), decodedRatio))
+        decode(devicePixelRatioF());
+    QLabel::paintEvent(event);
 }
 
 Line::Line(QWidget *parent, TwipPoint from, TwipPoint to)
@@ -232,8 +262,14 @@ Line::Line(QWidget *parent, TwipPoint from, TwipPoint to)
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawLine(start - pos(), end - pos());
+    // One logical pixel wide: on a screen of ratio r, r device pixels, where a cosmetic pen would
+    // draw one. The pen runs through the middle of the r device pixels of each logical pixel
+    // (device pixel k is centred on k), so that none of it falls outside this widget; at ratio 1
+    // that is the logical pixel itself.
+    painter.setPen(QPen(Qt::black, 1));
+    const qreal middle = 0.5 - 0.5 / devicePixelRatioF();
+    const QPointF shift(middle, middle);
+    painter.drawLine(QPointF(start - pos()) + shift, QPointF(end - pos()) + shift);
 }
 
 Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to)

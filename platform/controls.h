@@ -62,18 +62,31 @@ class Image : public QLabel
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // A stretched picture is decoded at the size it is shown, in the device pixels of the
+    // screen: on a dense screen it is as sharp as that screen and its source allow.
+    void setPicture(const QString &picture, bool stretch);
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void decode(qreal ratio);
+
+    QString picture;
+    bool stretch = false;
+    qreal decodedRatio = 0; // the device pixel ratio the stretched picture was decoded for
 };
 // The picture is a resource path such as ":/assets/main-photo.jpg"; a stretched picture is
-// decoded once, at the size it is shown.
+// decoded once, at the size it is shown, and again only if its window goes to a screen of
+// another pixel density.
 Image *image(QWidget *parent, QStringView name, const QString &picture, TwipRect rect,
     Extras extras = Plain);
 
-// A line one pixel wide in black between two points; it takes no clicks.
+// A line one pixel wide in black between two points, one logical pixel: two device pixels on a
+// screen of ratio 2; it takes no clicks.
 class Line : public QWidget
 {
     Q_OBJECT

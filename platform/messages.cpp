@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -37,6 +39,56 @@ QAccessibleInterface *messageAccessible(const QString &className, QObject *objec
         return new MessageAccessible(box);
     return nullptr;
 }
+
+// The width a box needs for its whole title to show in the title bar that the toolkit draws on
+// Wayland (its own decorations, where the compositor leaves them to the program; elsewhere the
+// window system draws the title, and 0 leaves the box as the toolkit sizes it). That bar centres
+// the title, in the application's font at 14 px, over its whole width, and keeps free the right
+// end of 77 px: three buttons of 18 px, 5 px apart and 8 px from the edge, 5 px before the title.
+// The bar is 6 px wider than the box (sides of 3 px).
+int titleBarWidth(const QString &title)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return 0;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    constexpr int buttons = 77;
+    constexpr int sides = 6;
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttons - sides;
+}
+
+// A box at least as wide as its title needs; only on Wayland does that widen a box.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The toolkit sizes the box to its prompt and button when it is shown and at each layout
+    // request; the title's width is kept after each.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        keepTitleWidth();
+    }
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            keepTitleWidth();
+        return done;
+    }
+
+private:
+    void keepTitleWidth()
+    {
+        if (const int needed = titleBarWidth(windowTitle()); width() < needed) {
+            setFixedWidth(needed);
+            // As the toolkit does after its own sizing: the new width asks for no sizing again.
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        }
+    }
+};
 
 // A timer's message may come from a hidden window: it opens over the one that is shown.
 QWidget *visibleWindow(QWidget *parent)
@@ -76,7 +128,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     }
     static const bool accessible = (QAccessible::installFactory(messageAccessible), true);
     Q_UNUSED(accessible);
-    QMessageBox box(icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
+    MessageBox box(icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
         prompt, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: what the program sets once, before its first window: its name, icon and look.
+// Start-up: what the program sets once, before its first window: its name, icon, look and the
+// language of the toolkit's own texts.
 #include "shell/startup.h"
 
 #include "platform/application.h"
@@ -8,8 +9,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QResource>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -33,4 +37,14 @@ void setUpProgram()
     }
     QApplication::setWindowIcon(icon);
     platform::setUpApplication();
+
+    // The toolkit's own texts, such as a text box's context menu ("Вставить"), in the language the
+    // user's locale asks for (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), from the toolkit's
+    // translations (Debian's qt6-translations-l10n); in English where it has none.
+    auto *toolkit = new QTranslator(QCoreApplication::instance());
+    if (toolkit->load(QLocale::system(), u"qtbase"_s, u"_"_s,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkit);
+    else
+        delete toolkit;
 }

@@ -23,7 +23,8 @@ deb=${debs[0]}
 [ -f "$deb" ] || { fail "cpack made no vertilada_*.deb"; exit 1; }
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 'fonts-liberation2 | fonts-dejavu-core'; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 'fonts-liberation2 | fonts-dejavu-core' \
+    qt6-translations-l10n; do
     grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of the program, fresh and in use, into PNG files of a folder.
+//   screenshots [--scale F] FOLDER [SCENE...]
+// At a scale other than 1 the windows are drawn as on a screen of that device pixel ratio, into
+// files named SCENE@Fx.png; SCENE names (form1-main) choose some of the scenes.
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -19,6 +22,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -92,11 +96,32 @@ const QList<Scene> scenes = {
 
 int main(int argc, char *argv[])
 {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    QString scale = u"1"_s;
+    if (!args.isEmpty() && args.first() == u"--scale") {
+        scale = args.value(1);
+        args.remove(0, qMin(2, args.size()));
+    }
+    bool scaleIsNumber = false;
+    if (scale.toDouble(&scaleIsNumber) <= 0 || !scaleIsNumber)
+        qFatal("screenshots: --scale wants a positive number, not %s", qPrintable(scale));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen at that device pixel ratio; unset, a ratio the caller's shell gave.
+    qputenv("QT_SCALE_FACTOR", scale.toLatin1());
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     platform::setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"docs/screenshots"_s;
+    const QString folder = args.isEmpty() ? u"docs/screenshots"_s : args.takeFirst();
+    const QStringList chosen = args;
+    for (const QString &name : chosen) {
+        if (std::none_of(scenes.cbegin(), scenes.cend(),
+                [&](const Scene &scene) { return scene.file == name + u".png"_s; }))
+            qFatal("screenshots: no scene %s", qPrintable(name));
+    }
+    const QString suffix = scale == u"1" ? u".png"_s : u"@%1x.png"_s.arg(scale);
     QDir().mkpath(folder);
 
     platform::MessageRecorder messages;
@@ -105,13 +130,16 @@ int main(int argc, char *argv[])
     platform::ClockOverride clock(QDate(2026, 9, 27));
     QTextStream out(stdout);
     for (const Scene &scene : scenes) {
+        const QString name = scene.file.chopped(4); // without ".png"
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
         WindowSet windows;
         windows.goTo(scene.form);
         QWidget *form = windows.form(scene.form);
         if (scene.use)
             scene.use(form);
         QApplication::processEvents();
-        const QString path = folder + u'/' + scene.file;
+        const QString path = folder + u'/' + name + suffix;
         if (!form->grab().save(path))
             qFatal("screenshots: cannot write %s", qPrintable(path));
         out << path << Qt::endl;
