@@ -94,17 +94,22 @@ class Bench:
             end(proc)
         return values
 
-    def callgrind(self, command, dumps, timeout=300):
+    def callgrind(self, command, dumps, timeout=300, main_thread=False):
         """Instructions counted by callgrind: from the process start to its first painted
         window (dumps=0: callgrind dumps after the first flush), or in each of `dumps` stretches
-        that the driver marks itself."""
+        that the driver marks itself. With main_thread, those of the main thread only: the
+        thread that reads the window system's events runs as often as the events come, which
+        moves the count of all threads by up to 2 % from run to run."""
         out = tempfile.mkdtemp(dir=self.work)
         args = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}/cg.%p"]
         if dumps == 0:
             args.append(f"--dump-after={FIRST_PAINT_SYMBOL}")
+        if main_thread:
+            args.append("--separate-threads=yes")
         proc = subprocess.Popen(args + command, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
-        wanted = [f"{out}/cg.{proc.pid}.{i}" for i in range(1, max(dumps, 1) + 1)]
+        thread = "-01" if main_thread else ""
+        wanted = [f"{out}/cg.{proc.pid}.{i}{thread}" for i in range(1, max(dumps, 1) + 1)]
         counts = []
         try:
             deadline = time.monotonic() + timeout
