@@ -1,6 +1,7 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #include "platform/controls.h"
 
+#include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
@@ -119,14 +120,12 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
     // Enter presses the focused button, as Space does; outside dialogs Qt does so only for these.
     b->setAutoDefault(true);
     if (colour) {
-        // A style sheet with a border of its own fills the button in the exact solid colour;
-        // a background alone would be shaded by the style.
-        const QColor c = QColor::fromRgb(*colour);
-        b->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
-QPushButton:focus { border: 2px solid #000000; }
-QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
-QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
-            c.name(), c.darker(115).name()));
+        // The program's style fills the button in the exact solid colour, in a border of its own;
+        // the toolkit's style would shade it.
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::Button, QColor::fromRgb(*colour));
+        b->setPalette(palette);
+        b->setProperty(solidButtonProperty, true);
     }
     return b;
 }
