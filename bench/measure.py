@@ -174,9 +174,16 @@ class Bench:
 
     def measure_all_windows(self):
         print("memory after every window: ...", file=sys.stderr, flush=True)
-        p, f = self.pairs(lambda c: self.driven(c + ["--all"], ["peak_kib"])["peak_kib"],
-                          self.drive, self.floor)
-        self.add("memory", "VmHWM after all six windows were opened once", 1.15, p, f, "KiB")
+        def peak(command):
+            return self.driven(command, ["peak_kib"])["peak_kib"]
+        # Each window gives back its pixels some seconds after it was left: a user who stays in
+        # each window longer than that (--release), and one who goes through them at once.
+        p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
+        self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
+                 1.00, p, f, "KiB")
+        p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
+        self.add("memory", "VmHWM after all six windows were opened once, at once", 1.15, p, f,
+                 "KiB")
 
     def measure_openings(self, forms):
         keys = ["first_ns", "return_ns"]
@@ -194,6 +201,16 @@ class Bench:
                      [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
             self.add("openings", f"Form{form} return, time", 1.2,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
+            # A window left gives back its pixels some seconds later; the runs above return at
+            # once and find them kept. What the release costs a return after those seconds:
+            p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1],
+                                       self.drive + args + ["--release"], self.drive + args)
+            self.add("returns", f"Form{form} return after the pixels were given back / at once, "
+                     "instructions", 1.10, p, k, "Ir")
+            p, k = self.pairs(lambda c: self.driven(c, keys), self.drive + args + ["--release"],
+                              self.drive + args)
+            self.add("returns", f"Form{form} return after the pixels were given back / at once, "
+                     "time", 1.10, [x["return_ns"] for x in p], [x["return_ns"] for x in k], "ns")
 
     def google_benchmark(self, name, extra=(), reps=None):
         path = os.path.join(self.build, "bench", name)
@@ -283,7 +300,7 @@ class Bench:
         print("Load average at the end: " + " ".join(f"{x:.1f}" for x in os.getloadavg())
               + f" on {os.cpu_count()} processors.")
         print()
-        header = (f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} "
+        header = (f"{'goal':<84} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} "
                   f"{'best':>5}  limit")
         if self.results:
             print(header)
@@ -300,7 +317,7 @@ class Bench:
                 worst = worst and ok
                 verdict = f"≤ {limit:.2f} {'met' if ok else 'NOT MET'}"
             best = min(program) / min(floor)
-            print(f"{goal:<72} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
+            print(f"{goal:<84} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
                   f"{spread:<19} {best:5.2f}  {verdict}")
         for family, points, fit, rms in getattr(self, "linearity", []):
             ns = sorted(points)
