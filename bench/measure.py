@@ -293,14 +293,14 @@ class Bench:
 
     def print_report(self):
         print()
-        print(f"Program / floor, {self.runs} runs each side by side; ratio = median / median,"
-              " spread = min / median / max of the run-by-run ratios,")
+        print(f"Program / floor, {self.runs} runs each, taking turns; ratio = the median of the"
+              " run-by-run ratios, spread = their smallest and largest,")
         print("best = fastest (smallest) run / fastest run, the figure least moved by the"
               " machine's other work.")
         print("Load average at the end: " + " ".join(f"{x:.1f}" for x in os.getloadavg())
               + f" on {os.cpu_count()} processors.")
         print()
-        header = (f"{'goal':<84} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} "
+        header = (f"{'goal':<84} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<13} "
                   f"{'best':>5}  limit")
         if self.results:
             print(header)
@@ -308,9 +308,9 @@ class Bench:
         worst = True
         for section, goal, limit, program, floor, unit in self.results:
             pm, fm = statistics.median(program), statistics.median(floor)
-            ratio = pm / fm
             runs = [a / b for a, b in zip(program, floor)]
-            spread = f"{min(runs):.3f} {statistics.median(runs):.3f} {max(runs):.3f}"
+            ratio = statistics.median(runs)
+            spread = f"{min(runs):.3f}–{max(runs):.3f}"
             verdict = ""
             if limit is not None:
                 ok = ratio <= limit
@@ -318,7 +318,7 @@ class Bench:
                 verdict = f"≤ {limit:.2f} {'met' if ok else 'NOT MET'}"
             best = min(program) / min(floor)
             print(f"{goal:<84} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
-                  f"{spread:<19} {best:5.2f}  {verdict}")
+                  f"{spread:<13} {best:5.2f}  {verdict}")
         for family, points, fit, rms in getattr(self, "linearity", []):
             ns = sorted(points)
             per = ", ".join(f"{n}: {points[n]:.0f} ns" for n in ns)
