@@ -93,7 +93,32 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+        QPainter *painter, const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && box && widget
+            && widget->property(plainFrameProperty).isValid()) {
+            drawPlainFrame(*box, painter, widget->property(plainFrameProperty).value<QColor>());
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
 private:
+    // A frame without a caption: its fill and a plain line around it.
+    void drawPlainFrame(const QStyleOptionGroupBox &box, QPainter *painter, QColor fill) const
+    {
+        const QRect r = box.rect;
+        if (fill.isValid())
+            painter->fillRect(r, fill);
+        const QColor line = QColor::fromRgb(0x808080);
+        painter->fillRect(r.x(), r.y(), r.width(), 1, line);
+        painter->fillRect(r.x(), r.bottom(), r.width(), 1, line);
+        painter->fillRect(r.x(), r.y(), 1, r.height(), line);
+        painter->fillRect(r.right(), r.y(), 1, r.height(), line);
+    }
+
     // A coloured button: its fill, a plain border, the caption centred inside the border, and
     // the focus frame.
     void drawSolidButton(

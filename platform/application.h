@@ -11,5 +11,8 @@ void setUpApplication();
 // has the focus, 2 px #404040 around a fill darker by 15 % while it is pressed; #8c8c8c text in
 // a 1 px #a8a8a8 border while it is disabled.
 inline constexpr char solidButtonProperty[] = "solidButton";
+// A group box without a caption that has this property is drawn by the program's style as a
+// plain 1 px #808080 line around the box, filled in the property's colour unless that is invalid.
+inline constexpr char plainFrameProperty[] = "plainFrameFill";
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImageReader>
@@ -28,6 +29,13 @@ namespace {
 
 template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
+    if (widget->parentWidget()->property(plainFrameProperty).isValid()) {
+        // The controls of a frame take the program's palette, not the window's, as they did
+        // when the frame had a style sheet: an option button's circle is drawn in its shades.
+        QPalette palette = QApplication::palette();
+        palette.setResolveMask(~QPalette::ResolveMask(0));
+        widget->setPalette(palette);
+    }
     widget->setObjectName(name.toString());
     widget->setGeometry(rect.toPixels());
     if (extras & Bold)
@@ -175,11 +183,16 @@ QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, Twip
     Colour colour, Extras extras)
 {
     auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
-    // A plain line around the frame, its caption set into the top line; the style's own frame
-    // would tint the inside. A style sheet turns the palette's fill off, so the frame's colour
-    // is the style sheet's too, over the whole of the frame's rectangle.
     const QString fill = colour ? QColor::fromRgb(*colour).name() : u"transparent"_s;
-    const int captionMiddle = caption.isEmpty() ? 0 : QFontMetrics(f->font()).height() / 2;
+    if (caption.isEmpty()) {
+        // A plain line around the frame, drawn by the program's style; the toolkit's own frame
+        // would tint the inside.
+        f->setProperty(plainFrameProperty, colour ? QColor::fromRgb(*colour) : QColor());
+        return f;
+    }
+    // The caption set into the top line. A style sheet turns the palette's fill off, so the
+    // frame's colour is the style sheet's too, over the whole of the frame's rectangle.
+    const int captionMiddle = QFontMetrics(f->font()).height() / 2;
     f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px;
     background-color: %2; background-clip: margin; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;

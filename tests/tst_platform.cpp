@@ -56,6 +56,7 @@ private slots:
     void controlsFillTheirOwnColour();
     void colouredButtonsDrawnAsTheirBorderRulesSay_data();
     void colouredButtonsDrawnAsTheirBorderRulesSay();
+    void framesWithoutCaptionDrawnAsTheirBorderRulesSay();
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
     void labelBreaksANumberTooLongForOneLine();
@@ -189,6 +190,36 @@ QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
     const QImage b = sheet->property("shot").value<QImage>();
     QCOMPARE(a.size(), b.size());
     QCOMPARE(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
+}
+
+// A frame without a caption, and the option buttons in it, look exactly as under a style sheet
+// of the frame's fill and line.
+void tst_Platform::framesWithoutCaptionDrawnAsTheirBorderRulesSay()
+{
+    QWidget window;
+    window.resize(400, 300);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    QGroupBox *drawn = frame(&window, u"Frame1", QString(), { 120, 120, 2055, 1575 }, 0xFFFF80);
+    auto *sheet = new QGroupBox(&window);
+    sheet->setGeometry(drawn->geometry().translated(0, 120));
+    sheet->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: 0px;
+    background-color: #ffff80; background-clip: margin; }
+QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
+    padding: 0px 2px; background-color: #ffff80; })"_s);
+    for (QGroupBox *f : { drawn, sheet }) {
+        optionButton(f, u"Option1", u"что-нибудь"_s, { 240, 240, 1575, 255 })->setChecked(true);
+        optionButton(f, u"Option2", u"жалость"_s, { 240, 720, 1575, 255 });
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage a = drawn->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(a.pixel(a.width() / 2, a.height() - 5), qRgb(0xFF, 0xFF, 0x80));
+    QCOMPARE(a.pixel(0, a.height() / 2), qRgb(0x80, 0x80, 0x80));
+    QCOMPARE(a, b);
 }
 
 void tst_Platform::imagesStretchedOrNatural()
