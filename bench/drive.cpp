@@ -6,6 +6,8 @@
 //   drive --open N   the main window, then mini-program window N opened from its button for
 //                    the first time and, after "Меню", opened again; prints the nanoseconds of
 //                    each opening, from the click to the window on the screen painted
+// With --release as the last argument, a window left gives back its pixels at once, as the
+// program does some seconds after it was hidden; without, it keeps them, as within those seconds.
 #include "bench/paintwatch.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -41,8 +43,9 @@ int main(int argc, char *argv[])
 {
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
     const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
+    const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
     if (!all && (open < 2 || open > 6)) {
-        std::fprintf(stderr, "usage: drive --all | --open 2..6\n");
+        std::fprintf(stderr, "usage: drive --all | --open 2..6 [--release]\n");
         return 2;
     }
 
@@ -64,6 +67,8 @@ int main(int argc, char *argv[])
     auto backToMain = [&](int form) {
         button(windows.form(form), menuButton[form])->click();
         watch.wait(main);
+        if (release)
+            windows.form(form)->releaseHiddenPixels();
     };
     return bench::measure(watch, all, open, openFromMain, backToMain);
 }

@@ -96,17 +96,22 @@ class Bench:
             end(proc)
         return values
 
-    def callgrind(self, command, dumps, timeout=300):
+    def callgrind(self, command, dumps, timeout=300, main_thread=False):
         """Instructions counted by callgrind: from the process start to its first painted
         window (dumps=0: callgrind dumps after the first flush), or in each of `dumps` stretches
-        that the driver marks itself."""
+        that the driver marks itself. With main_thread, those of the main thread only: the
+        thread that reads the window system's events runs as often as the events come, which
+        moves the count of all threads by up to 2 % from run to run."""
         out = tempfile.mkdtemp(dir=self.work)
         args = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}/cg.%p"]
         if dumps == 0:
             args.append(f"--dump-after={FIRST_PAINT_SYMBOL}")
+        if main_thread:
+            args.append("--separate-threads=yes")
         proc = subprocess.Popen(args + command, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
-        wanted = [f"{out}/cg.{proc.pid}.{i}" for i in range(1, max(dumps, 1) + 1)]
+        thread = "-01" if main_thread else ""
+        wanted = [f"{out}/cg.{proc.pid}.{i}{thread}" for i in range(1, max(dumps, 1) + 1)]
         counts = []
         try:
             deadline = time.monotonic() + timeout
@@ -171,9 +176,16 @@ class Bench:
 
     def measure_all_windows(self):
         print("memory after every window: ...", file=sys.stderr, flush=True)
-        p, f = self.pairs(lambda c: self.driven(c + ["--all"], ["peak_kib"])["peak_kib"],
-                          self.drive, self.floor)
-        self.add("memory", "VmHWM after all six windows were opened once", 1.15, p, f, "KiB")
+        def peak(command):
+            return self.driven(command, ["peak_kib"])["peak_kib"]
+        # Each window gives back its pixels some seconds after it was left: a user who stays in
+        # each window longer than that (--release), and one who goes through them at once.
+        p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
+        self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
+                 1.00, p, f, "KiB")
+        p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
+        self.add("memory", "VmHWM after all six windows were opened once, at once", 1.15, p, f,
+                 "KiB")
 
     def measure_openings(self, forms):
         keys = ["first_ns", "return_ns"]
@@ -191,6 +203,16 @@ class Bench:
                      [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
             self.add("openings", f"Form{form} return, time", 1.2,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
+            # A window left gives back its pixels some seconds later; the runs above return at
+            # once and find them kept. What the release costs a return after those seconds:
+            p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1],
+                                       self.drive + args + ["--release"], self.drive + args)
+            self.add("returns", f"Form{form} return after the pixels were given back / at once, "
+                     "instructions", 1.10, p, k, "Ir")
+            p, k = self.pairs(lambda c: self.driven(c, keys), self.drive + args + ["--release"],
+                              self.drive + args)
+            self.add("returns", f"Form{form} return after the pixels were given back / at once, "
+                     "time", 1.10, [x["return_ns"] for x in p], [x["return_ns"] for x in k], "ns")
 
     def google_benchmark(self, name, extra=(), reps=None):
         path = os.path.join(self.build, "bench", name)
@@ -273,14 +295,14 @@ class Bench:
 
     def print_report(self):
         print()
-        print(f"Program / floor, {self.runs} runs each side by side; ratio = median / median,"
-              " spread = min / median / max of the run-by-run ratios,")
+        print(f"Program / floor, {self.runs} runs each, taking turns; ratio = the median of the"
+              " run-by-run ratios, spread = their smallest and largest,")
         print("best = fastest (smallest) run / fastest run, the figure least moved by the"
               " machine's other work.")
         print("Load average at the end: " + " ".join(f"{x:.1f}" for x in os.getloadavg())
               + f" on {os.cpu_count()} processors.")
         print()
-        header = (f"{'goal':<72} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<19} "
+        header = (f"{'goal':<84} {'program':>12} {'floor':>12} {'ratio':>6}  {'spread':<13} "
                   f"{'best':>5}  limit")
         if self.results:
             print(header)
@@ -288,17 +310,17 @@ class Bench:
         worst = True
         for section, goal, limit, program, floor, unit in self.results:
             pm, fm = statistics.median(program), statistics.median(floor)
-            ratio = pm / fm
             runs = [a / b for a, b in zip(program, floor)]
-            spread = f"{min(runs):.3f} {statistics.median(runs):.3f} {max(runs):.3f}"
+            ratio = statistics.median(runs)
+            spread = f"{min(runs):.3f}–{max(runs):.3f}"
             verdict = ""
             if limit is not None:
                 ok = ratio <= limit
                 worst = worst and ok
                 verdict = f"≤ {limit:.2f} {'met' if ok else 'NOT MET'}"
             best = min(program) / min(floor)
-            print(f"{goal:<72} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
-                  f"{spread:<19} {best:5.2f}  {verdict}")
+            print(f"{goal:<84} {fmt(pm, unit):>12} {fmt(fm, unit):>12} {ratio:6.3f}  "
+                  f"{spread:<13} {best:5.2f}  {verdict}")
         for family, points, fit, rms in getattr(self, "linearity", []):
             ns = sorted(points)
             per = ", ".join(f"{n}: {points[n]:.0f} ns" for n in ns)

@@ -33,6 +33,16 @@ public:
     // Forgets what was painted so far: wait() then waits for a paint from now on.
     void mark() { painted.clear(); }
 
+    // Starts a stretch that the next window painted ends; its nanoseconds are then in
+    // stretchNanoseconds(), and under callgrind its instructions are dumped as `name`.
+    void startStretch(const char *name)
+    {
+        stretch = name;
+        clock.start();
+        CALLGRIND_ZERO_STATS;
+    }
+    qint64 stretchNanoseconds() const { return stretchNs; }
+
     // Runs the event loop until the widget's window has been painted since the last mark().
     void wait(const QWidget *widget)
     {
@@ -50,13 +60,24 @@ protected:
         // Let the window handle it now, so that the paint is over when we note it.
         object->event(event);
         auto *window = static_cast<QWindow *>(object);
-        if (window->isExposed())
+        if (window->isExposed()) {
             painted.insert(window);
+            if (stretch) {
+                // The stretch ends here, on the paint, not after whatever other events of the
+                // window system came in with it and are handled in the same pass.
+                CALLGRIND_DUMP_STATS_AT(stretch);
+                stretchNs = clock.nsecsElapsed();
+                stretch = nullptr;
+            }
+        }
         return true;
     }
 
 private:
     QSet<const QWindow *> painted;
+    const char *stretch = nullptr;
+    QElapsedTimer clock;
+    qint64 stretchNs = 0;
 };
 
 // The peak resident memory of this process so far, in KiB, as /proc/self/status reports it.
@@ -98,12 +119,9 @@ int measure(PaintWatch &watch, bool all, int form, Open open, Back back)
     }
     for (const char *opening : { "first_ns", "return_ns" }) {
         watch.mark();
-        QElapsedTimer clock;
-        clock.start();
-        CALLGRIND_ZERO_STATS;
+        watch.startStretch(opening);
         open(form);
-        CALLGRIND_DUMP_STATS_AT(opening);
-        report(opening, clock.nsecsElapsed());
+        report(opening, watch.stretchNanoseconds());
         watch.mark();
         back(form);
     }

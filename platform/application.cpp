@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include <optional>
 
@@ -80,6 +82,89 @@ public:
         if (which == SP_ToolBarHorizontalExtensionButton && !option)
             return QIcon(new LaterIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element == CE_PushButton && button && widget
+            && widget->property(solidButtonProperty).toBool()) {
+            drawSolidButton(*button, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+        QPainter *painter, const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && box && widget
+            && widget->property(plainFrameProperty).isValid()) {
+            drawPlainFrame(*box, painter, widget->property(plainFrameProperty).value<QColor>());
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    // A frame without a caption: its fill and a plain line around it.
+    void drawPlainFrame(const QStyleOptionGroupBox &box, QPainter *painter, QColor fill) const
+    {
+        const QRect r = box.rect;
+        if (fill.isValid())
+            painter->fillRect(r, fill);
+        const QColor line = QColor::fromRgb(0x808080);
+        painter->fillRect(r.x(), r.y(), r.width(), 1, line);
+        painter->fillRect(r.x(), r.bottom(), r.width(), 1, line);
+        painter->fillRect(r.x(), r.y(), 1, r.height(), line);
+        painter->fillRect(r.right(), r.y(), 1, r.height(), line);
+    }
+
+    // A coloured button: its fill, a plain border, the caption centred inside the border, and
+    // the focus frame.
+    void drawSolidButton(
+        const QStyleOptionButton &button, QPainter *painter, const QWidget *widget) const
+    {
+        const bool enabled = button.state & State_Enabled;
+        const bool pressed = button.state & (State_Sunken | State_On);
+        const bool focused = button.state & State_HasFocus;
+        QColor fill = button.palette.color(QPalette::Button);
+        int width = 1;
+        QColor border = QColor::fromRgb(0x7a7a7a);
+        if (focused) {
+            width = 2;
+            border = QColor::fromRgb(0x000000);
+        }
+        if (pressed) {
+            fill = fill.darker(115);
+            width = 2;
+            border = QColor::fromRgb(0x404040);
+        }
+        if (!enabled) {
+            width = 1;
+            border = QColor::fromRgb(0xa8a8a8);
+        }
+        const QRect r = button.rect;
+        painter->fillRect(r, fill);
+        painter->fillRect(r.x(), r.y(), r.width(), width, border);
+        painter->fillRect(r.x(), r.bottom() - width + 1, r.width(), width, border);
+        painter->fillRect(r.x(), r.y(), width, r.height(), border);
+        painter->fillRect(r.right() - width + 1, r.y(), width, r.height(), border);
+
+        QStyleOptionButton caption = button;
+        caption.rect = r.adjusted(width, width, -width, -width);
+        if (!enabled)
+            caption.palette.setColor(QPalette::ButtonText, QColor::fromRgb(0x8c8c8c));
+        baseStyle()->drawControl(CE_PushButtonLabel, &caption, painter, widget);
+        if (focused) {
+            // The style's focus frame, which it draws once the keyboard has moved the focus.
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(button);
+            frame.rect = caption.rect;
+            baseStyle()->drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
+        }
     }
 };
 

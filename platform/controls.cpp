@@ -3,9 +3,11 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #include "platform/controls.h"
 
+#include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImageReader>
@@ -28,6 +30,13 @@ namespace {
 
 template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
+    if (widget->parentWidget()->property(plainFrameProperty).isValid()) {
+        // The controls of a frame take the program's palette, not the window's, as they did
+        // when the frame had a style sheet: an option button's circle is drawn in its shades.
+        QPalette palette = QApplication::palette();
+        palette.setResolveMask(~QPalette::ResolveMask(0));
+        widget->setPalette(palette);
+    }
     widget->setObjectName(name.toString());
     widget->setGeometry(rect.toPixels());
     if (extras & Bold)
@@ -121,14 +130,12 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
     // Enter presses the focused button, as Space does; outside dialogs Qt does so only for these.
     b->setAutoDefault(true);
     if (colour) {
-        // A style sheet with a border of its own fills the button in the exact solid colour;
-        // a background alone would be shaded by the style.
-        const QColor c = QColor::fromRgb(*colour);
-        b->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
-QPushButton:focus { border: 2px solid #000000; }
-QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
-QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
-            c.name(), c.darker(115).name()));
+        // The program's style fills the button in the exact solid colour, in a border of its own;
+        // the toolkit's style would shade it.
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::Button, QColor::fromRgb(*colour));
+        b->setPalette(palette);
+        b->setProperty(solidButtonProperty, true);
     }
     return b;
 }
@@ -180,11 +187,16 @@ QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, Twip
     Colour colour, Extras extras)
 {
     auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
-    // A plain line around the frame, its caption set into the top line; the style's own frame
-    // would tint the inside. A style sheet turns the palette's fill off, so the frame's colour
-    // is the style sheet's too, over the whole of the frame's rectangle.
     const QString fill = colour ? QColor::fromRgb(*colour).name() : u"transparent"_s;
-    const int captionMiddle = caption.isEmpty() ? 0 : QFontMetrics(f->font()).height() / 2;
+    if (caption.isEmpty()) {
+        // A plain line around the frame, drawn by the program's style; the toolkit's own frame
+        // would tint the inside.
+        f->setProperty(plainFrameProperty, colour ? QColor::fromRgb(*colour) : QColor());
+        return f;
+    }
+    // The caption set into the top line. A style sheet turns the palette's fill off, so the
+    // frame's colour is the style sheet's too, over the whole of the frame's rectangle.
+    const int captionMiddle = QFontMetrics(f->font()).height() / 2;
     f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px;
     background-color: %2; background-clip: margin; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;

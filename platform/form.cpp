@@ -3,10 +3,12 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #include "platform/form.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -98,7 +100,34 @@ void Form::setVisible(bool visible)
         orderTabStops();
         onLoad();
     }
+    if (pixelRelease)
+        pixelRelease->stop();
     QMainWindow::setVisible(visible);
+    if (!visible && givesBackPixels && backingStore()) {
+        if (!pixelRelease) {
+            pixelRelease = new QTimer(this);
+            pixelRelease->setSingleShot(true);
+            pixelRelease->setInterval(pixelReleaseDelayMs);
+            connect(pixelRelease, &QTimer::timeout, this, &Form::releaseHiddenPixels);
+        }
+        pixelRelease->start();
+    }
+}
+
+bool Form::isPixelReleasePending() const
+{
+    return pixelRelease && pixelRelease->isActive();
+}
+
+void Form::releaseHiddenPixels()
+{
+    if (pixelRelease)
+        pixelRelease->stop();
+    // A hidden window's pixels are never seen again: Qt paints all of a window when it is shown.
+    // An empty store gives its memory back to the system; before the next paint Qt makes it the
+    // window's size again.
+    if (!isVisible() && backingStore())
+        backingStore()->resize(QSize(0, 0));
 }
 
 void Form::closeEvent(QCloseEvent *event)

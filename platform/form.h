@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+class QTimer;
+
 namespace platform {
 
 class Form;
@@ -41,6 +43,14 @@ public:
 
     void setVisible(bool visible) override;
 
+    // A window that gives back its pixels drops them pixelReleaseDelayMs after it is hidden;
+    // everything in it stays, and it is painted afresh when it is shown again, as every window is.
+    static constexpr int pixelReleaseDelayMs = 5000;
+    void setGivesBackPixelsWhenHidden(bool givesBack) { givesBackPixels = givesBack; }
+    bool isPixelReleasePending() const;
+    // The release itself, run by the timer; it does nothing while the window is visible.
+    void releaseHiddenPixels();
+
 protected:
     // Runs once, when the window is shown for the first time, before it becomes visible.
     virtual void onLoad() { }
@@ -56,6 +66,8 @@ private:
     TwipSize size;
     bool hasMenu;
     bool loaded = false;
+    bool givesBackPixels = false;
+    QTimer *pixelRelease = nullptr;
 };
 
 } // namespace platform

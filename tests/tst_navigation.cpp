@@ -7,10 +7,14 @@
 #include "testutil.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace platform;
@@ -55,6 +59,7 @@ private slots:
     void menus_data();
     void menus();
     void windowsAreCreatedOnceAndKeepTheirState();
+    void hiddenWindowsGiveBackTheirPixels();
     void closeButton();
     void endLeavesTheEventLoopWithStatusZero();
 };
@@ -220,6 +225,47 @@ void tst_Navigation::windowsAreCreatedOnceAndKeepTheirState()
     windows.goTo(1);
     windows.goTo(3);
     QVERIFY(child<QWidget>(windows.form(3), u"marker")->isHidden());
+}
+
+void tst_Navigation::hiddenWindowsGiveBackTheirPixels()
+{
+    WindowSet windows;
+    windows.start();
+    windows.goTo(3);
+    Form *calculator = windows.form(3);
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    QCoreApplication::processEvents();
+    QCOMPARE(calculator->backingStore()->size(), calculator->QWidget::size());
+    child<QLineEdit>(calculator, u"Text1")->setText(u"7"_s);
+    child<QLineEdit>(calculator, u"Text2")->setText(u"2"_s);
+    activate(calculator, u"Command3"_s);
+    const QImage before = calculator->grab().toImage();
+
+    // Back within the delay: the window was shown with its pixels, none are given back.
+    windows.goTo(1);
+    QVERIFY(calculator->isPixelReleasePending());
+    windows.goTo(3);
+    QVERIFY(!calculator->isPixelReleasePending());
+    QVERIFY2(!windows.form(1)->isPixelReleasePending(), "the main window keeps its pixels");
+
+    // Hidden past the delay: its pixels go, everything in it stays.
+    windows.goTo(1);
+    calculator->releaseHiddenPixels();
+    QVERIFY(calculator->backingStore()->size().isEmpty());
+    windows.goTo(3);
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLineEdit>(calculator, u"Text1")->text(), u"7"_s);
+    QCOMPARE(child<QLabel>(calculator, u"LbResult")->text(), u"9"_s);
+    // Painted afresh, all of it, as it was.
+    QCOMPARE(calculator->backingStore()->size(), calculator->QWidget::size());
+    const QImage onScreen = calculator->screen()->grabWindow(calculator->winId()).toImage();
+    QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+        before.convertToFormat(QImage::Format_RGB32));
+
+    // A visible window gives back nothing.
+    calculator->releaseHiddenPixels();
+    QCOMPARE(calculator->backingStore()->size(), calculator->QWidget::size());
 }
 
 void tst_Navigation::closeButton()

@@ -58,6 +58,9 @@ private slots:
     void formClientAreaHasItsExactSize();
     void optionButtonsExcludeEachOtherInsideTheirFrame();
     void controlsFillTheirOwnColour();
+    void colouredButtonsDrawnAsTheirBorderRulesSay_data();
+    void colouredButtonsDrawnAsTheirBorderRulesSay();
+    void framesWithoutCaptionDrawnAsTheirBorderRulesSay();
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
     void labelBreaksANumberTooLongForOneLine();
@@ -131,6 +134,101 @@ void tst_Platform::controlsFillTheirOwnColour()
         QVERIFY2(QColor(shot.pixel(shot.width() - 4, shot.height() / 2)) == QColor(0xC0FFC0),
             qPrintable(c->objectName()));
     }
+}
+
+// A coloured button looks in every state exactly as a style sheet of its fill and borders
+// draws it, pixel for pixel.
+void tst_Platform::colouredButtonsDrawnAsTheirBorderRulesSay_data()
+{
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("keyboardFocus");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("plain") << 0xFF0000u << false << false << false << false << true;
+    QTest::newRow("bold") << 0xFFFF80u << true << false << false << false << true;
+    QTest::newRow("focused") << 0x00FF00u << false << true << false << false << true;
+    QTest::newRow("focused by Tab") << 0x00FF00u << true << true << true << false << true;
+    QTest::newRow("pressed") << 0x8080FFu << false << false << false << true << true;
+    QTest::newRow("pressed with focus") << 0xFFC0FFu << true << true << true << true << true;
+    QTest::newRow("disabled") << 0xFFFF00u << false << false << false << false << false;
+    QTest::newRow("disabled, bold") << 0xC0C0C0u << true << false << false << false << false;
+}
+
+void tst_Platform::colouredButtonsDrawnAsTheirBorderRulesSay()
+{
+    QFETCH(QRgb, colour);
+    QFETCH(bool, bold);
+    QFETCH(bool, focused);
+    QFETCH(bool, keyboardFocus);
+    QFETCH(bool, pressed);
+    QFETCH(bool, enabled);
+    QWidget window;
+    window.resize(400, 200);
+    const Extras extras = bold ? Extras(Bold) : Extras(Plain);
+    QPushButton *drawn
+        = button(&window, u"Command1", u"Счастливая 7"_s, { 360, 360, 2535, 495 }, colour, extras);
+    QPushButton *sheet
+        = button(&window, u"Command2", u"Счастливая 7"_s, { 360, 1200, 2535, 495 }, {}, extras);
+    QLineEdit *elsewhere = textBox(&window, u"Text1", { 360, 2040, 2535, 495 });
+    const QColor c = QColor::fromRgb(colour);
+    sheet->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
+QPushButton:focus { border: 2px solid #000000; }
+QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
+QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
+        c.name(), c.darker(115).name()));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QPushButton *b : { drawn, sheet }) {
+        (focused ? static_cast<QWidget *>(b) : elsewhere)
+            ->setFocus(keyboardFocus ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        // As after Tab: the focus frame is drawn only where the keyboard moved the focus.
+        window.setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocus);
+        b->setDown(pressed);
+        b->setEnabled(enabled);
+        QCOMPARE(b->hasFocus(), focused);
+        const QImage shot = b->grab().toImage();
+        if (b == drawn && !keyboardFocus) // the focus frame tints it
+            QCOMPARE(shot.pixel(shot.width() / 2, 4) & RGB_MASK,
+                (pressed ? c.darker(115) : c).rgb() & RGB_MASK); // the fill is solid
+        b->setProperty("shot", shot);
+    }
+    const QImage a = drawn->property("shot").value<QImage>();
+    const QImage b = sheet->property("shot").value<QImage>();
+    QCOMPARE(a.size(), b.size());
+    QCOMPARE(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
+}
+
+// A frame without a caption, and the option buttons in it, look exactly as under a style sheet
+// of the frame's fill and line.
+void tst_Platform::framesWithoutCaptionDrawnAsTheirBorderRulesSay()
+{
+    QWidget window;
+    window.resize(400, 300);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    QGroupBox *drawn = frame(&window, u"Frame1", QString(), { 120, 120, 2055, 1575 }, 0xFFFF80);
+    auto *sheet = new QGroupBox(&window);
+    sheet->setGeometry(drawn->geometry().translated(0, 120));
+    sheet->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: 0px;
+    background-color: #ffff80; background-clip: margin; }
+QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
+    padding: 0px 2px; background-color: #ffff80; })"_s);
+    for (QGroupBox *f : { drawn, sheet }) {
+        optionButton(f, u"Option1", u"что-нибудь"_s, { 240, 240, 1575, 255 })->setChecked(true);
+        optionButton(f, u"Option2", u"жалость"_s, { 240, 720, 1575, 255 });
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage a = drawn->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(a.pixel(a.width() / 2, a.height() - 5), qRgb(0xFF, 0xFF, 0x80));
+    QCOMPARE(a.pixel(0, a.height() / 2), qRgb(0x80, 0x80, 0x80));
+    QCOMPARE(a, b);
 }
 
 void tst_Platform::imagesStretchedOrNatural()
