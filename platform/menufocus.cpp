@@ -54,7 +54,7 @@ private:
     static void reportHighlightedItem()
     {
         QMenu *menu = openMenu();
-        if (!menu || !QAccessible::isActive())
+        if (!menu)
             return;
         QAccessibleEvent focus(menu, QAccessible::Focus);
         focus.setChild(int(menu->actions().indexOf(menu->activeAction())));
