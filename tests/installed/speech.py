@@ -159,11 +159,14 @@ def run(orca):
     orca.expect(mark, 'Right from "Файл"', "Калькулятор")
     if orca.said_since(mark, "push button"):
         raise Failure(f'after Right from "Файл" Orca spoke a button: {" | ".join(orca.said(mark))}')
+    mark = orca.mark()
     keys("Return")
     w = p.window("Калькулятор")
     log('the arrows in the menu bar spoke "Калькулятор", the highlighted item')
+    # The window opens on the first number, which is read with its row.
+    orca.expect(mark, 'Enter on "Калькулятор"', "Сложение: первое число")
 
-    # Typed on the keyboard: the window opens on the first number, Tab goes along the row.
+    # Typed on the keyboard: Tab goes along the row.
     mark = orca.mark()
     keys("7", "Tab", "2", "Tab")
     orca.expect(mark, "Tab", "Сложить")
@@ -188,8 +191,12 @@ def run(orca):
     w = p.window("Ваш календарь")
     type_into(one(w, pyatspi.ROLE_TEXT, "Дата рождения"), "1.1.2000")
     days = str((datetime.date.today() - datetime.date(2000, 1, 1)).days)
+    # From the birth date, Tab goes to the count and on to "М" and "Д", read with their units.
     mark = orca.mark()
-    press(w, "Д")
+    keys("Tab", "Tab", "Tab")
+    orca.expect(mark, 'Tab to "Д"', "дней")
+    mark = orca.mark()
+    keys("space")
     orca.expect(mark, '"Д" on 1.1.2000', f"Количество прожитых дней: {days}")
     log(f"{days} days lived since 1.1.2000 spoken")
 
