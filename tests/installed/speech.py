@@ -29,6 +29,23 @@ QUIET = 0.4  # seconds without a new utterance after which Orca counts as silent
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=.*)?$")
 
 
+# Orca's own launcher refuses to start while any process of the user is named "orca", and names
+# itself so: a second run beside this one, or the user's own screen reader, would stop it. Each
+# Orca here has a session and buses of its own, so the launcher runs with that check left out and
+# under its interpreter's name.
+ORCA_LAUNCHER = """
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
+spec = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(spec)
+loader.exec_module(launcher)
+launcher.setProcessName = lambda name: False
+launcher.otherOrcas = lambda: []
+sys.argv[0] = "/usr/bin/orca"
+sys.exit(launcher.main())
+"""
+
+
 def log(text):
     print(f"screen reader: {text}", flush=True)
 
@@ -42,16 +59,15 @@ class Orca:
         self.lock = threading.Lock()
         master, slave = pty.openpty()
         tty.setraw(slave)
-        # Orca in English: its own words (roles) are not what the test reads. It runs as a Python
-        # script so that it is not taken for another user's Orca, nor takes another run's for its
-        # own (Orca looks for processes named "orca"). Speech Dispatcher is not spawned: the
-        # speech is read before it would be sent there, and no daemon outlives the run.
+        # Orca in English: its own words (roles) are not what the test reads. Speech Dispatcher is
+        # not spawned: the speech is read before it would be sent there, and no daemon outlives
+        # the run.
         env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", SPEECHD_CMD="/bin/false")
         self.process = subprocess.Popen(
-            ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", os.path.join(work, "orca"),
+            ["/usr/bin/python3", "-c", ORCA_LAUNCHER, "--user-prefs", os.path.join(work, "orca"),
              "--debug-file", os.ttyname(slave)],
-            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(work, "orca.err"), "w"), start_new_session=True)
+            env=env, stdin=subprocess.DEVNULL, stdout=open(os.path.join(work, "orca.err"), "w"),
+            stderr=subprocess.STDOUT, start_new_session=True)
         # The terminal stays open on this side too: until Orca opens it, reading would fail.
         self.terminal = slave
         threading.Thread(target=self._read, args=(master,), daemon=True).start()
