@@ -3,8 +3,8 @@
 // the second drop-down has marked its first item, and Qt then reports the window's focused
 // control (a button, say) as focused. A screen reader speaks that control instead of the menu
 // item the user now stands on, and Enter would choose an item the user never heard. This works
-// round Qt's late report: whenever the focus or the activation reaches a widget outside the open
-// drop-down, the drop-down's highlighted item is reported as focused once more, after it.
+// round Qt's late report: whenever the focus reaches a widget outside a drop-down that is open
+// with an item highlighted, that item is reported as focused once more, after it.
 #include "platform/menufocus.h"
 
 #include <QAccessible>
@@ -27,8 +27,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && !pending && !qobject_cast<QMenu *>(watched)
-            && openMenu()) {
+        if (event->type() == QEvent::FocusIn && !pending && watched->isWidgetType()
+            && !qobject_cast<QMenu *>(watched) && openMenu()) {
             pending = true;
             QTimer::singleShot(0, this, [this] {
                 pending = false;
