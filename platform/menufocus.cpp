@@ -64,15 +64,36 @@ private:
     bool pending = false;
 };
 
+// The guard watches the focus only while a screen reader is there; Qt may learn of it after the
+// start, or see it go.
+class GuardWhileAccessible : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && !guard) {
+            guard = new MenuFocusGuard(qApp);
+            qApp->installEventFilter(guard);
+        } else if (!active) {
+            delete guard;
+        }
+    }
+
+private:
+    QPointer<MenuFocusGuard> guard;
+};
+
 } // namespace
 
 void keepMenuFocusForScreenReaders()
 {
-    static QPointer<MenuFocusGuard> guard;
-    if (guard || !qApp)
+    static GuardWhileAccessible observer;
+    static bool observing = false;
+    if (observing || !qApp)
         return;
-    guard = new MenuFocusGuard(qApp);
-    qApp->installEventFilter(guard);
+    observing = true;
+    QAccessible::installActivationObserver(&observer);
+    observer.accessibilityActiveChanged(QAccessible::isActive());
 }
 
 } // namespace platform

@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// Installs, once for the application, the guard that re-reports the highlighted item of an open
-// menu when Qt reports the focus of the window under it while the menu is open.
+// Once for the application: while a screen reader is there, the highlighted item of an open
+// menu is reported again when Qt reports the focus of the window under it.
 void keepMenuFocusForScreenReaders();
 
 } // namespace platform
