@@ -3,6 +3,8 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #include "platform/form.h"
 
+#include "platform/menufocus.h"
+
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QMenu>
@@ -63,6 +65,7 @@ Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, QRgb
         menuBar()->setObjectName(u"menuBar"_s);
         // Alt reaches the menus through the menu bar itself; F10 opens the first one.
         new QShortcut(QKeySequence(Qt::Key_F10), this, this, &Form::openFirstMenu);
+        keepMenuFocusForScreenReaders();
     }
     resize(size.toPixels());
 }

@@ -26,6 +26,9 @@ Form1::Form1(Navigator *navigator)
     Image1   = image (area, u"Image1",   u":/assets/main-photo.jpg"_s, { 360,  360, 2535, 3375}, Stretch | Border);
     // clang-format on
 
+    // For screen readers: what the photograph shows.
+    Image1->setAccessibleName(u"Фотография: лесная тропа"_s);
+
     connect(Command2, &QPushButton::clicked, this, &Form1::onCommand2Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::onCommand3Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::onCommand4Click);

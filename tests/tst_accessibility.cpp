@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads through Qt's accessibility interfaces: captions as names, the words of
-// text boxes and result labels, message boxes as alerts.
+// text boxes and result labels, results announced, message boxes as alerts.
+#include "platform/announce.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
+#include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
@@ -60,6 +63,27 @@ QAccessible::Role expectedRole(QWidget *w)
     return QAccessible::NoRole;
 }
 
+// What a screen reader is told to speak in one scope: the name of each notification that
+// appears, read through its accessible interface, in order.
+class AnnouncementSpy : public QObject
+{
+public:
+    AnnouncementSpy() { qApp->installEventFilter(this); }
+    QStringList announced;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && watched == announcementOf(static_cast<QWidget *>(watched)->window())) {
+            QAccessibleInterface *iface = accessibleOf(watched);
+            if (iface->role() == QAccessible::Notification)
+                announced.append(iface->text(QAccessible::Name));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_Accessibility : public QObject
@@ -72,6 +96,9 @@ private slots:
     void wordsOfTheirOwn_data();
     void wordsOfTheirOwn();
     void resultIsReadAsItsTextWithItsDescription();
+    void resultIsAnnounced_data();
+    void resultIsAnnounced();
+    void announcementLeavesFocusAndLookAlone();
     void optionsAreGroupedUnderTheirQuestion();
     void messageBoxIsAnAlertWithTitleAndText_data();
     void messageBoxIsAnAlertWithTitleAndText();
@@ -120,8 +147,12 @@ void tst_Accessibility::wordsOfTheirOwn_data()
     QTest::addRow("Form2 Label3") << 2 << u"Label3"_s << QString() << u"Первая цифра"_s;
     QTest::addRow("Form2 Label4") << 2 << u"Label4"_s << QString() << u"Вторая цифра"_s;
     QTest::addRow("Form2 Label5") << 2 << u"Label5"_s << QString() << u"Третья цифра"_s;
-    QTest::addRow("Form3 Text1") << 3 << u"Text1"_s << u"Первое число"_s << QString();
-    QTest::addRow("Form3 Text11") << 3 << u"Text11"_s << u"Второе число"_s << QString();
+    QTest::addRow("Form1 Image1") << 1 << u"Image1"_s << u"Фотография: лесная тропа"_s << QString();
+    QTest::addRow("Form2 Image1") << 2 << u"Image1"_s << u"Приз: розовые тюльпаны"_s << QString();
+    QTest::addRow("Form3 Text1") << 3 << u"Text1"_s << u"Сложение: первое число"_s << QString();
+    QTest::addRow("Form3 Text5") << 3 << u"Text5"_s << u"Вычитание: второе число"_s << QString();
+    QTest::addRow("Form3 Text7") << 3 << u"Text7"_s << u"Умножение: первое число"_s << QString();
+    QTest::addRow("Form3 Text11") << 3 << u"Text11"_s << u"Деление: второе число"_s << QString();
     QTest::addRow("Form3 LbResult") << 3 << u"LbResult"_s << QString() << u"Результат сложения"_s;
     QTest::addRow("Form3 LbResult2")
         << 3 << u"LbResult2"_s << QString() << u"Результат вычитания"_s;
@@ -137,6 +168,9 @@ void tst_Accessibility::wordsOfTheirOwn_data()
     QTest::addRow("Form5 Text2") << 5 << u"Text2"_s << u"Количество прожитых"_s << QString();
     QTest::addRow("Form5 Label2") << 5 << u"Label2"_s << QString() << u"День"_s;
     QTest::addRow("Form5 Label5") << 5 << u"Label5"_s << QString() << u"День недели"_s;
+    QTest::addRow("Form5 Command3") << 5 << u"Command3"_s << QString() << u"месяцев"_s;
+    QTest::addRow("Form5 Command4") << 5 << u"Command4"_s << QString() << u"дней"_s;
+    QTest::addRow("Form5 Command5") << 5 << u"Command5"_s << QString() << u"секунд"_s;
 }
 
 void tst_Accessibility::wordsOfTheirOwn()
@@ -168,6 +202,110 @@ void tst_Accessibility::resultIsReadAsItsTextWithItsDescription()
     QCOMPARE(result->text(QAccessible::Description), u"Результат сложения"_s);
     QAccessibleInterface *first = accessibleOf(child<QLineEdit>(f, u"Text1"));
     QCOMPARE(first->text(QAccessible::Value), u"7"_s);
+}
+
+void tst_Accessibility::resultIsAnnounced_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("typed"); // box name, text, box name, text...
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QList<float>>("draw");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("messages");
+    const QString bill = u"Вы сделали заказ на %1 руб! Спасибо за покупку, приходите ещё!!!"_s;
+    QTest::addRow("Form3 7 + 2") << 3 << QStringList { u"Text1"_s, u"7"_s, u"Text2"_s, u"2"_s }
+                                 << QStringList() << QList<float>() << u"Command3"_s
+                                 << u"Результат сложения: 9"_s << 0;
+    QTest::addRow("Form3 1 - 4") << 3 << QStringList { u"Text4"_s, u"1"_s, u"Text5"_s, u"4"_s }
+                                 << QStringList() << QList<float>() << u"Command4"_s
+                                 << u"Результат вычитания: -3"_s << 0;
+    QTest::addRow("Form3 empty times empty")
+        << 3 << QStringList() << QStringList() << QList<float>() << u"Command5"_s
+        << u"Результат умножения: 0"_s << 0;
+    QTest::addRow("Form3 1 / 4") << 3 << QStringList { u"Text10"_s, u"1"_s, u"Text11"_s, u"4"_s }
+                                 << QStringList() << QList<float>() << u"Command6"_s
+                                 << u"Результат деления: 0,25"_s << 0;
+    // A failed row keeps its last result and says why in its box, which is spoken as an alert.
+    QTest::addRow("Form3 1 / 0 says nothing more")
+        << 3 << QStringList { u"Text10"_s, u"1"_s, u"Text11"_s, u"0"_s } << QStringList()
+        << QList<float>() << u"Command6"_s << QString() << 1;
+    QTest::addRow("Form2 won") << 2 << QStringList() << QStringList()
+                               << QList<float> { 0.75f, 0.10f, 0.99f } << u"Command3"_s
+                               << u"7 1 9. Приз: розовые тюльпаны"_s << 0;
+    QTest::addRow("Form2 lost") << 2 << QStringList() << QStringList()
+                                << QList<float> { 0.05f, 0.25f, 0.95f } << u"Command3"_s
+                                << u"0 2 9"_s << 1;
+    QTest::addRow("Form4 nothing ticked") << 4 << QStringList() << QStringList() << QList<float>()
+                                          << u"Command1"_s << bill.arg(0) << 0;
+    QTest::addRow("Form4 Экспрессо and Буше")
+        << 4 << QStringList { u"Text1"_s, u"1"_s, u"Text8"_s, u"1"_s }
+        << QStringList { u"Check1"_s, u"Check8"_s } << QList<float>() << u"Command1"_s
+        << bill.arg(53) << 0;
+    QTest::addRow("Form5 months") << 5 << QStringList { u"Text1"_s, u"31.01.2024"_s }
+                                  << QStringList() << QList<float>() << u"Command3"_s
+                                  << u"Количество прожитых месяцев: 1"_s << 0;
+    QTest::addRow("Form5 days") << 5 << QStringList { u"Text1"_s, u"31.01.2024"_s } << QStringList()
+                                << QList<float>() << u"Command4"_s
+                                << u"Количество прожитых дней: 1"_s << 0;
+    QTest::addRow("Form5 seconds")
+        << 5 << QStringList { u"Text1"_s, u"31.01.2024"_s } << QStringList() << QList<float>()
+        << u"Command5"_s << u"Количество прожитых секунд: 86400"_s << 0;
+    QTest::addRow("Form5 no date says nothing more")
+        << 5 << QStringList { u"Text1"_s, u"вчера"_s } << QStringList() << QList<float>()
+        << u"Command4"_s << QString() << 1;
+}
+
+// Each press that computes something is spoken once, with its result, as a notification.
+void tst_Accessibility::resultIsAnnounced()
+{
+    QFETCH(int, form);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, ticked);
+    QFETCH(QList<float>, draw);
+    QFETCH(QString, button);
+    QFETCH(QString, spoken);
+    QFETCH(int, messages);
+    MessageRecorder recorder;
+    ClockOverride at(QDate(2024, 2, 1));
+    RandomSequence sequence(draw);
+    WindowSet windows;
+    windows.goTo(form);
+    Form *f = windows.form(form);
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        child<QLineEdit>(f, typed[i])->setText(typed[i + 1]);
+    for (const QString &box : ticked)
+        child<QCheckBox>(f, box)->setChecked(true);
+    AnnouncementSpy spy;
+    child<QPushButton>(f, button)->click();
+    QCOMPARE(spy.announced, spoken.isNull() ? QStringList() : QStringList { spoken });
+    QCOMPARE(recorder.count(), messages);
+}
+
+void tst_Accessibility::announcementLeavesFocusAndLookAlone()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    windows.goTo(4);
+    Form *f = windows.form(4);
+    auto *order = child<QPushButton>(f, u"Command1");
+    order->setFocus();
+    const QImage before = f->grab().toImage();
+    AnnouncementSpy spy;
+    order->click();
+    order->click();
+    // The same bill twice is spoken twice: the notification appears anew at every press.
+    QCOMPARE(spy.announced.size(), 2);
+    QCOMPARE(spy.announced.first(), spy.announced.last());
+    QWidget *notification = announcementOf(f);
+    QVERIFY(notification);
+    QCOMPARE(accessibleOf(notification)->role(), QAccessible::Notification);
+    QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
+    QVERIFY(notification->size().isEmpty());
+    QCOMPARE(f->focusWidget(), order);
+    // Nothing of it is seen: only the bill label has changed.
+    child<QLabel>(f, u"Label14")->clear();
+    QCOMPARE(f->grab().toImage(), before);
 }
 
 void tst_Accessibility::optionsAreGroupedUnderTheirQuestion()

@@ -3,6 +3,7 @@
 // Form3: the calculator of four rows.
 #include "apps/calculator/form3.h"
 
+#include "platform/announce.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -56,11 +57,16 @@ Form3::Form3(Navigator *navigator)
     Command6  = button(c,  u"Command6",  u"Разделить"_s, {4920, 3600, 1575, 615}, 0xC0FFC0);
     // clang-format on
 
-    // For screen readers: what each box holds, and which result a label shows as its text.
-    for (QLineEdit *first : { Text1, Text4, Text7, Text10 })
-        first->setAccessibleName(u"Первое число"_s);
-    for (QLineEdit *second : { Text2, Text5, Text8, Text11 })
-        second->setAccessibleName(u"Второе число"_s);
+    // For screen readers: what each box holds in its row, and which result a label shows as its
+    // text.
+    Text1->setAccessibleName(u"Сложение: первое число"_s);
+    Text2->setAccessibleName(u"Сложение: второе число"_s);
+    Text4->setAccessibleName(u"Вычитание: первое число"_s);
+    Text5->setAccessibleName(u"Вычитание: второе число"_s);
+    Text7->setAccessibleName(u"Умножение: первое число"_s);
+    Text8->setAccessibleName(u"Умножение: второе число"_s);
+    Text10->setAccessibleName(u"Деление: первое число"_s);
+    Text11->setAccessibleName(u"Деление: второе число"_s);
     LbResult->setAccessibleDescription(u"Результат сложения"_s);
     LbResult2->setAccessibleDescription(u"Результат вычитания"_s);
     LbResult3->setAccessibleDescription(u"Результат умножения"_s);
@@ -124,4 +130,5 @@ void Form3::compute(
         return;
     }
     result->setText(generalNumberText(value));
+    announce(this, result->accessibleDescription() + u": "_s + result->text());
 }

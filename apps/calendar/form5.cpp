@@ -3,6 +3,7 @@
 // Form5: the birthday calendar "Ваш календарь".
 #include "apps/calendar/form5.h"
 
+#include "platform/announce.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dates.h"
@@ -44,6 +45,9 @@ Form5::Form5(Navigator *navigator)
     Label3->setAccessibleDescription(u"Месяц"_s);
     Label4->setAccessibleDescription(u"Год"_s);
     Label5->setAccessibleDescription(u"День недели"_s);
+    Command3->setAccessibleDescription(u"месяцев"_s);
+    Command4->setAccessibleDescription(u"дней"_s);
+    Command5->setAccessibleDescription(u"секунд"_s);
 
     // Command1 (Меню), Command2 (Выход), mnu1–mnu6: see shell/navframe.cpp
     connect(Command3, &QPushButton::clicked, this, &Form5::onCommand3Click);
@@ -87,4 +91,5 @@ void Form5::showCount(const QString &unit, qint64 (*difference)(QDate from, QDat
     }
     Label7->setText(unit);
     Text2->setText(wholeNumberText(difference(*born, today())));
+    announce(this, Label6->text() + u' ' + unit + u": "_s + Text2->text());
 }

@@ -3,6 +3,7 @@
 // Form2: the game "Счастливая 7".
 #include "apps/lucky7/form2.h"
 
+#include "platform/announce.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -30,6 +31,7 @@ Form2::Form2(Navigator *navigator)
     Label3->setAccessibleDescription(u"Первая цифра"_s);
     Label4->setAccessibleDescription(u"Вторая цифра"_s);
     Label5->setAccessibleDescription(u"Третья цифра"_s);
+    Image1->setAccessibleName(u"Приз: розовые тюльпаны"_s);
 
     // Command1 (Меню), Command2 (Выход), mnu1–mnu6: see shell/navframe.cpp
     connect(Image1, &Image::clicked, this, &Form2::onImage1Click);
@@ -57,10 +59,14 @@ void Form2::onCommand3Click()
     }
     // The cells decide the game, as the player reads them.
     const bool won = Label3->text() == u"7" || Label4->text() == u"7" || Label5->text() == u"7";
+    // The digits are spoken at every draw; a win names the prize, a loss speaks through its box.
+    const QString digits = Label3->text() + u' ' + Label4->text() + u' ' + Label5->text();
     if (won) {
         Image1->show();
+        announce(this, digits + u". "_s + Image1->accessibleName());
         return;
     }
     Image1->hide();
+    announce(this, digits);
     showMessage(this, u"Вы проиграли"_s, u"Результат игры"_s, MsgIcon::None);
 }

@@ -3,6 +3,7 @@
 // Form4: the order form of the restaurant "Атлантида".
 #include "apps/restaurant/form4.h"
 
+#include "platform/announce.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -111,5 +112,6 @@ void Form4::onCommand1Click()
     }
     Label14->setText(u"Вы сделали заказ на "_s + wholeNumberText(orderTotal)
         + u" руб! Спасибо за покупку, приходите ещё!!!"_s);
+    announce(this, Label14->text());
     orderTotal = 0;
 }

@@ -230,8 +230,8 @@ def run():
     # Typed on the keyboard: the window opens on the first number, Tab goes along the row.
     keys("7", "Tab", "2", "Tab", "space")
     expect_text("sum", one(w, pyatspi.ROLE_LABEL, description="Результат сложения"), "9")
-    type_into(one(w, pyatspi.ROLE_TEXT, "Первое число", index=3), "1")
-    type_into(one(w, pyatspi.ROLE_TEXT, "Второе число", index=3), "4")
+    type_into(one(w, pyatspi.ROLE_TEXT, "Деление: первое число"), "1")
+    type_into(one(w, pyatspi.ROLE_TEXT, "Деление: второе число"), "4")
     press(w, "Разделить")
     expect_text("quotient", one(w, pyatspi.ROLE_LABEL, description="Результат деления"), "0,25")
     log("7 + 2 = 9 typed on the keyboard, 1 / 4 = 0,25")
