@@ -219,16 +219,9 @@ def run():
         if share >= IDLE_LIMIT:
             raise Failure(f"{share * 100:.1f} % of a core with the caret in a full box")
 
-    press(w, "Выход")
-    try:
-        status = p.process.wait(drive.STEP_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        raise Failure(f'the program still runs {drive.STEP_TIMEOUT} s after "Выход"') from None
-    if status != 0:
-        raise Failure(f'the program ended with status {status} on "Выход"')
+    drive.end_on_exit(p, w)
     log('"Выход" ended the program with status 0')
 
 
 if __name__ == "__main__":
-    drive.run = run  # drive.main() runs it, and saves the screen and ends the processes on failure
-    raise SystemExit(drive.main())
+    raise SystemExit(drive.main(run))

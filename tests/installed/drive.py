@@ -277,6 +277,15 @@ def run():
     press(w, "Меню")
 
     w = main_window(p)
+    end_on_exit(p, w)
+    left = xdotool("search", "--onlyvisible", "--class", "vertilada")
+    if left:
+        raise Failure(f"{len(left)} window(s) left on the screen after the end")
+    log('"Выход" ended the program with status 0 and no window left')
+
+
+def end_on_exit(p, w):
+    """Presses "Выход" on window w and waits for the program to end with status 0."""
     press(w, "Выход")
     try:
         status = p.process.wait(STEP_TIMEOUT)
@@ -284,27 +293,32 @@ def run():
         raise Failure(f'the program still runs {STEP_TIMEOUT} s after "Выход"') from None
     if status != 0:
         raise Failure(f'the program ended with status {status} on "Выход"')
-    left = xdotool("search", "--onlyvisible", "--class", "vertilada")
-    if left:
-        raise Failure(f"{len(left)} window(s) left on the screen after the end")
-    log('"Выход" ended the program with status 0 and no window left')
 
 
-def main():
+def save_screen():
+    """Saves the X display's screen as the failure picture, where ImageMagick is at hand."""
     try:
-        run()
+        subprocess.run(["import", "-window", "root", screenshot], check=False, timeout=10)
+        log(f"the screen is in {screenshot}")
+    except (OSError, subprocess.TimeoutExpired):
+        pass
+
+
+def main(steps=None, on_failure=None, report=None):
+    """Runs steps (this drive's run() by default). A failure is reported through report (this
+    drive's log by default) with its step, then on_failure (the X screen saved by default) runs;
+    every process started is ended either way. Returns the exit status."""
+    report = report or log
+    try:
+        (steps or run)()
         return 0
     except Exception as e:
         if isinstance(e, Failure):
-            log(f"FAILED: {e}")
+            report(f"FAILED: {e}")
         else:
-            log(f"FAILED: {type(e).__name__}: {e}")
+            report(f"FAILED: {type(e).__name__}: {e}")
             traceback.print_exc()
-        try:
-            subprocess.run(["import", "-window", "root", screenshot], check=False, timeout=10)
-            log(f"the screen is in {screenshot}")
-        except (OSError, subprocess.TimeoutExpired):
-            pass
+        (on_failure or save_screen)()
         return 1
     finally:
         for process in started:

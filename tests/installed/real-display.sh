@@ -12,59 +12,17 @@ here=$(dirname "$(realpath "$0")")
 driver=${2:-drive.py}
 screenshot=$build/real-display-failure.png
 [ "$driver" = drive.py ] || screenshot=$build/${driver%.py}-failure.png
-display=${VERTILADA_TEST_DISPLAY:-}
-work=$(mktemp -d)
-xvfb=
-group=
-
-fail() {
-    echo "real display: FAILED: $*" >&2
-    exit 1
-}
-
-cleanup() {
-    # The D-Bus session runs in a process group of its own: the bus, the accessibility bus and
-    # registry it started, the driver and the program go together.
-    if [ -n "$group" ] && kill -0 -- "-$group" 2>/dev/null; then
-        kill -TERM -- "-$group" 2>/dev/null || true
-        sleep 0.5
-        kill -KILL -- "-$group" 2>/dev/null || true
-    fi
-    if [ -n "$xvfb" ]; then
-        kill -TERM "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 130" INT TERM HUP
+label="real display"
+# shellcheck source=session.sh
+. "$here/session.sh"
 
 for tool in Xvfb dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps desktop installs it)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install failed"
-
-if [ -n "$display" ]; then
-    socket=/tmp/.X11-unix/X${display#:}
-    [ -e "$socket" ] && fail "display $display is taken ($socket exists)"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-else
-    # Xvfb takes the first free display and writes its number: several runs can go side by side.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-fi
-xvfb=$!
-for _ in $(seq 100); do
-    if [ -z "$display" ] && [ -s "$work/display" ]; then
-        display=:$(head -n1 "$work/display")
-    fi
-    [ -n "$display" ] && [ -S "/tmp/.X11-unix/X${display#:}" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.05
-done
-[ -n "$display" ] && [ -S "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not open a display within 5 s"
+install_program
+start_xvfb
 
 # The program in Russian, as its users have it; no locale needs to be installed for that.
 status=0

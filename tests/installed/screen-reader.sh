@@ -8,50 +8,18 @@
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
-xvfb=
-group=
-
-fail() {
-    echo "screen reader: FAILED: $*" >&2
-    exit 1
-}
-
-cleanup() {
-    # The session's process group holds the buses, the registry, Orca, the driver and the program.
-    if [ -n "$group" ] && kill -0 -- "-$group" 2>/dev/null; then
-        kill -TERM -- "-$group" 2>/dev/null || true
-        sleep 0.5
-        kill -KILL -- "-$group" 2>/dev/null || true
-    fi
-    if [ -n "$xvfb" ]; then
-        kill -TERM "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 130" INT TERM HUP
+label="screen reader"
+# The session's process group holds the buses, the registry, Orca, the driver and the program.
+# shellcheck source=session.sh
+. "$here/session.sh"
 
 for tool in Xvfb dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher /usr/bin/orca; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps desktop installs it)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install failed"
-
-# Xvfb takes the first free display and writes its number: several runs can go side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-display=
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && display=:$(head -n1 "$work/display")
-    [ -n "$display" ] && [ -S "/tmp/.X11-unix/X${display#:}" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.05
-done
-[ -n "$display" ] && [ -S "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not open a display within 5 s"
+install_program
+start_xvfb
 
 # Orca, its settings and its log live in the work folder: no first-run questions, no trace left.
 mkdir -m 700 "$work/runtime"

@@ -17,7 +17,6 @@ import subprocess
 import sys
 import threading
 import time
-import traceback
 import tty
 
 import pyatspi
@@ -218,39 +217,21 @@ def run(orca):
     orca.expect(mark, '"Д" on 1.1.2000', f"Количество прожитых дней: {days}")
     log(f"{days} days lived since 1.1.2000 spoken")
 
-    press(w, "Выход")
-    try:
-        status = p.process.wait(drive.STEP_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        raise Failure(f'the program still runs {drive.STEP_TIMEOUT} s after "Выход"') from None
-    if status != 0:
-        raise Failure(f'the program ended with status {status} on "Выход"')
+    drive.end_on_exit(p, w)
 
 
 def main():
     orca = None
-    try:
+
+    def steps():
+        nonlocal orca
         orca = Orca()
         run(orca)
         log("every result was spoken")
-        return 0
-    except Exception as e:
-        if isinstance(e, Failure):
-            log(f"FAILED: {e}")
-        else:
-            log(f"FAILED: {type(e).__name__}: {e}")
-            traceback.print_exc()
-        try:
-            subprocess.run(["import", "-window", "root", drive.screenshot], check=False, timeout=10)
-            log(f"the screen is in {drive.screenshot}")
-        except (OSError, subprocess.TimeoutExpired):
-            pass
-        return 1
+
+    try:
+        return drive.main(steps, report=log)
     finally:
-        for process in drive.started:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
         if orca:
             orca.stop()
 

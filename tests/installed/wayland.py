@@ -14,7 +14,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 import pyatspi
 
@@ -120,37 +119,16 @@ def run():
     press(w, "Меню")
 
     w = drive.main_window(p)
-    press(w, "Выход")
-    try:
-        status = p.process.wait(drive.STEP_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        raise Failure(f'the program still runs {drive.STEP_TIMEOUT} s after "Выход"') from None
-    if status != 0:
-        raise Failure(f'the program ended with status {status} on "Выход"')
+    drive.end_on_exit(p, w)
     log('"Выход" ended the program with status 0')
 
 
-def main():
+def save_failure_screen():
     try:
-        run()
-        return 0
-    except Exception as e:
-        if isinstance(e, Failure):
-            log(f"FAILED: {e}")
-        else:
-            log(f"FAILED: {type(e).__name__}: {e}")
-            traceback.print_exc()
-        try:
-            log(f"the screen is in {screenshot('wayland-failure.png')}")
-        except Failure as f:
-            log(str(f))
-        return 1
-    finally:
-        for process in drive.started:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+        log(f"the screen is in {screenshot('wayland-failure.png')}")
+    except Failure as f:
+        log(str(f))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(drive.main(run, save_failure_screen, log))

@@ -10,33 +10,12 @@
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d) # 0700: the compositor's and the program's XDG_RUNTIME_DIR too
 socket=wayland-vertilada
-compositor=
-group=
-
-fail() {
-    echo "wayland: FAILED: $*" >&2
-    exit 1
-}
-
-stop_group() {
-    if [ -n "$1" ] && kill -0 -- "-$1" 2>/dev/null; then
-        kill -TERM -- "-$1" 2>/dev/null || true
-        sleep 0.5
-        kill -KILL -- "-$1" 2>/dev/null || true
-    fi
-}
-
-cleanup() {
-    # The D-Bus session (with the driver and the program) and weston (with its shell's clients)
-    # each run in a process group of their own.
-    stop_group "$group"
-    stop_group "$compositor"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 130" INT TERM HUP
+label=wayland
+# The D-Bus session (with the driver and the program) and weston (with its shell's clients) each
+# run in a process group of their own.
+# shellcheck source=session.sh
+. "$here/session.sh"
 
 for tool in weston weston-screenshooter dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps desktop installs it)"
@@ -45,7 +24,7 @@ done
 dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q 'ok installed' ||
     fail "qt6-wayland, Qt's Wayland platform, is missing (scripts/deps desktop installs it)"
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install failed"
+install_program
 
 # --debug lets weston-screenshooter take the screen.
 XDG_RUNTIME_DIR="$work" setsid weston --backend=headless-backend.so --use-pixman \
