@@ -27,6 +27,7 @@ status=0
 env -u QT_QPA_PLATFORM -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS \
     DISPLAY="$display" LANG=ru_RU.UTF-8 LC_ALL= XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
     XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
+    LSAN_OPTIONS="suppressions=$here/leaks.supp:print_suppressions=0" \
     setsid timeout --kill-after=5 120 \
     dbus-run-session -- /usr/bin/python3 "$here/speech.py" "$work/prefix/bin/vertilada" \
     "$build/screen-reader-failure.png" "$work" > >(grep -v "SpiRegistry daemon") 2> >(grep -v \

@@ -44,7 +44,7 @@ done
 status=0
 env -u DISPLAY -u QT_QPA_PLATFORM -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS \
     -u AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland \
-    LSAN_OPTIONS="suppressions=$here/wayland-leaks.supp:print_suppressions=0:fast_unwind_on_malloc=0" \
+    LSAN_OPTIONS="suppressions=$here/leaks.supp:print_suppressions=0:fast_unwind_on_malloc=0" \
     LANG=ru_RU.UTF-8 LC_ALL= XDG_RUNTIME_DIR="$work" HOME="$work" \
     setsid timeout --kill-after=5 90 \
     dbus-run-session -- /usr/bin/python3 "$here/wayland.py" "$work/prefix/bin/vertilada" "$build" \
