@@ -44,8 +44,10 @@ QAccessibleInterface *messageAccessible(const QString &className, QObject *objec
 // Wayland (its own decorations, where the compositor leaves them to the program; elsewhere the
 // window system draws the title, and 0 leaves the box as the toolkit sizes it). That bar centres
 // the title, in the application's font at 14 px, over its whole width, and keeps free the right
-// end of 77 px: three buttons of 18 px, 5 px apart and 8 px from the edge, 5 px before the title.
-// The bar is 6 px wider than the box (sides of 3 px).
+// end of 77 px: three buttons of 18 px, 5 px apart and 8 px from the edge, 5 px before the title;
+// the window's icon shifts the title by a further 10 px or so. The bar is 6 px wider than the box
+// (sides of 3 px). A centred title clear of the buttons on the right needs that room on both
+// sides; 20 px more on each side keep the last letter clear of the clip.
 int titleBarWidth(const QString &title)
 {
     if (!QGuiApplication::platformName().startsWith(u"wayland"))
@@ -53,8 +55,9 @@ int titleBarWidth(const QString &title)
     QFont font = QGuiApplication::font();
     font.setPixelSize(14);
     constexpr int buttons = 77;
+    constexpr int slack = 20;
     constexpr int sides = 6;
-    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttons - sides;
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * (buttons + slack) - sides;
 }
 
 // A box at least as wide as its title needs; only on Wayland does that widen a box.
