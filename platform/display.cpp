@@ -3,6 +3,8 @@
 // The application object, and what happens when the window system cannot be reached.
 #include "platform/display.h"
 
+#include "platform/console.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -110,6 +112,7 @@ void duringStart(QtMsgType type, const QMessageLogContext &context, const QStrin
         }
         [[maybe_unused]] const ssize_t written
             = write(STDERR_FILENO, line.constData(), size_t(line.size()));
+        showOutputNow();
         _exit(1);
     }
     if (type != QtDebugMsg) {

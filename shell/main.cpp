@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Вертилада: the program starts with its main window and ends on "Выход".
+#include "platform/console.h"
 #include "platform/display.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    const platform::ConsoleOutput console;
     if (const auto status = handleCommandLine(argc, argv))
         return *status;
     platform::Application app(argc, argv);
