@@ -15,6 +15,10 @@ for tool in Xvfb xdotool import compare; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps windows installs it)"
 done
 rm -rf "$3"
+# A Wine session of its own, on this display: a copy of the tests' prefix.
+cp -a "${WINEPREFIX:?drive.sh: WINEPREFIX names the tests\' Wine prefix}" "$work/prefix"
+export WINEPREFIX=$work/prefix
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; cleanup' EXIT
 start_xvfb
 status=0
 env -u QT_QPA_PLATFORM DISPLAY="$display" LANG=ru_RU.UTF-8 LC_ALL= \
