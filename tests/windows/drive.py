@@ -136,6 +136,14 @@ def back_to_main(win, title):
     return window("Вертилада")
 
 
+def open_next(main, title, shot):
+    """Opens the window of the main window's next button, and photographs it."""
+    keys(main, "Tab", "Return")
+    w = window(title)
+    photograph(w, shot)
+    return w
+
+
 def run(process):
     main = window("Вертилада")
     log(f"started {program}")
@@ -158,18 +166,14 @@ def run(process):
 
     # Each window from the main window's next button: the main window keeps its focus on the
     # button that opened the last one.
-    keys(main, "Tab", "Return")
-    w = window("Калькулятор")
-    photograph(w, "form3-calculator")
+    w = open_next(main, "Калькулятор", "form3-calculator")
     for number, second in (("7", "2"), ("1e3", "1"), ("123456", "654321"), ("1", "3")):
         keys(w, *number, "Tab", *second, "Tab", "space", "Tab")
     photograph(w, "form3-calculator-computed", not_like="form3-calculator")
     log("7 + 2, 1e3 - 1, 123456 * 654321 and 1 / 3 as on Linux")
     main = back_to_main(w, "Калькулятор")
 
-    keys(main, "Tab", "Return")
-    w = window('Ресторан "Атлантида"')
-    photograph(w, "form4-restaurant")
+    w = open_next(main, 'Ресторан "Атлантида"', "form4-restaurant")
     # Tab goes along each row, a coffee and then a pastry: Check1 Text1 Check7 Text7 Check2 ...
     order = {1: "2", 2: "1", 6: "1", 8: "3", 10: "1"}
     for item in (1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 12):
@@ -184,15 +188,11 @@ def run(process):
     log("an order of five dishes as on Linux")
     main = back_to_main(w, 'Ресторан "Атлантида"')
 
-    keys(main, "Tab", "Return")
-    w = window("Ваш календарь")
     # Today's date in place of the Linux screenshot's: only the date's few letters differ.
-    photograph(w, "form5-calendar")
+    w = open_next(main, "Ваш календарь", "form5-calendar")
     main = back_to_main(w, "Ваш календарь")
 
-    keys(main, "Tab", "Return")
-    w = window("Тест")
-    photograph(w, "form6-test")
+    w = open_next(main, "Тест", "form6-test")
     # One stop for each question; Space chooses its first option, Down the next ones.
     for answer in (["space", "Down", "Down"], ["space", "Down", "Down"], ["space"],
                    ["space", "Down", "Down"], ["space"], ["space"]):

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Вертилада contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The MSI under Wine, in a copy of the tests' Wine prefix: a silent install (msiexec /i /qn) puts
-# the program's folder into Program Files\Vertilada and its entry into the Start menu; the
-# entry's target starts on a private Xvfb display, with no DLL but those installed, and "Выход"
-# ends it with status 0; an MSI of a newer version replaces it in place; and msiexec /x of that
-# one leaves no file of either behind.
-#   msi.sh FILE.msi VERSION   (VERTILADA_WINE_RUN and Wine's variables from CTest)
+# The portable zip holds the program's folder. The MSI under Wine, in a copy of the tests' Wine
+# prefix: a silent install (msiexec /i /qn) puts the program's folder into
+# Program Files\Vertilada and its entry into the Start menu; the entry's target starts on a
+# private Xvfb display, with no DLL but those installed, and "Выход" ends it with status 0; an MSI
+# of a newer version replaces it in place; and msiexec /x of that one leaves no file of either
+# behind.
+#   msi.sh FILE.msi VERSION   (the zip and the folder beside it; VERTILADA_WINE_RUN and Wine's
+#                              variables from CTest)
 set -euo pipefail
 msi=$(realpath "$1")
 version=$2
@@ -27,6 +29,13 @@ c=$WINEPREFIX/drive_c
 find "$c" -type f | sort >"$work/before"
 msiexec() { env -u DISPLAY "$run" msiexec "$@" </dev/null; }
 windows_path() { echo "Z:${1//\//\\}"; }
+
+# The portable zip holds the same folder.
+zip=$(dirname "$msi")/vertilada-$version-windows-x64.zip
+(cd "$(dirname "$folder")" && find Vertilada -type f | sort) >"$work/folder.list"
+zipinfo -1 "$zip" | grep -v '/$' | sort >"$work/zip.list"
+diff "$work/folder.list" "$work/zip.list" >"$work/zip.diff" ||
+    fail "the zip is not the program's folder: $(cat "$work/zip.diff")"
 
 msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i /qn ended with $?"
 installed="$c/Program Files/Vertilada"
