@@ -48,7 +48,7 @@ esac
 cp -r "$(dirname "$program")" "$work/folder"
 rm "$work/folder/platforms/qwindows.dll"
 got=0
-env -u DISPLAY timeout 60 "$run" "$work/folder/vertilada.exe" >"$work/out" 2>"$work/err" \
+env -u DISPLAY -u QT_QPA_PLATFORM timeout 60 "$run" "$work/folder/vertilada.exe" >"$work/out" 2>"$work/err" \
     </dev/null || got=$?
 sed -i 's/\r$//' "$work/err"
 [ "$got" -eq 1 ] || fail "without its platform plugin the program ended with $got, not 1"

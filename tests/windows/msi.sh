@@ -55,7 +55,7 @@ echo "windows msi: installed silently; the Start menu's entry starts $target"
 stop_wine
 start_xvfb
 status=0
-DISPLAY=$display LANG=ru_RU.UTF-8 LC_ALL= setsid timeout 120 "$run" "$target" &
+env -u QT_QPA_PLATFORM DISPLAY="$display" LANG=ru_RU.UTF-8 LC_ALL= setsid timeout 120 "$run" "$target" &
 group=$!
 window=
 for _ in $(seq 600); do
