@@ -58,7 +58,8 @@ void keepFocusAcrossHiding(QWidget *window, QWidget *area)
 
 void showNormalNextTime(QWidget *window)
 {
-    if (window->windowState() & Qt::WindowMinimized)
+    // A window already on the screen is left as it is: showMinimized() shows it so.
+    if (!window->isVisible() && (window->windowState() & Qt::WindowMinimized))
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 

@@ -11,8 +11,8 @@ namespace platform {
 // while the window was on the screen, and gives it the focus again whenever the window is shown.
 void keepFocusAcrossHiding(QWidget *window, QWidget *area);
 
-// Before a window is shown: a window that was minimised when it was hidden (closed from the task
-// bar, say) is shown normal, as every window that the program shows.
+// Before a hidden window is shown: one that was minimised when it was hidden (closed from the
+// task bar, say) is shown normal, as every window that the program shows.
 void showNormalNextTime(QWidget *window);
 
 } // namespace platform
