@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installed Вертилада under a real window manager (real-display.sh with VERTILADA_TEST_WM):
+# a window comes back with the keyboard focus where the user left it, whether left through a
+# drop-down menu or by "Меню", and a window minimised and then closed from the task bar opens
+# normal the next time.
+#
+# Usage: window-manager.py PROGRAM SCREENSHOT   (run as drive.py is, by real-display.sh; it uses
+# drive.py's helpers, which read the same two arguments)
+import subprocess
+
+import pyatspi
+
+import drive
+from drive import Failure, expect_text, keys, log, one, press, wait_for, xdotool
+
+
+def boxes(w):
+    """The calculator's first two boxes: the sum's numbers."""
+    return (one(w, pyatspi.ROLE_TEXT, "Сложение: первое число"),
+            one(w, pyatspi.ROLE_TEXT, "Сложение: второе число"))
+
+
+def program_menu_item(down):
+    """Chooses the item of "Меню программ" that stands down places below its first, with the
+    keyboard: the drop-down opens on the screen and closes on Enter."""
+    keys("F10", "Right")
+    keys(*(["Down"] * down), "Return")
+
+
+def viewable(title):
+    """The program's windows of that title that are on the screen (mapped, not minimised)."""
+    return [w for w in xdotool("search", "--onlyvisible", "--classname", "vertilada")
+            if xdotool("getwindowname", w) == title.split()]
+
+
+def run():
+    p = drive.Program()
+    log(f"started {drive.program} under a window manager")
+    w = drive.main_window(p)
+    press(w, "Калькулятор")
+    w = p.window("Калькулятор")
+    first, second = boxes(w)
+    keys("5")
+    expect_text("first number", first, "5")
+
+    # Away through the menu and back through another window's menu: the focus stays on the box.
+    program_menu_item(1)  # Ресторан "Атлантида"
+    p.window('Ресторан "Атлантида"')
+    program_menu_item(1)  # Калькулятор
+    w = p.window("Калькулятор")
+    first, second = boxes(w)
+    keys("6")
+    expect_text("first number", first, "56")
+    expect_text("second number", second, "")
+    log('"Калькулятор" came back through the menus with the focus on its first box')
+
+    # Away by "Меню" after Tab, back by the main window's button: on the second box still.
+    keys("Tab", "7")
+    expect_text("second number", second, "7")
+    keys("F10", "Return")  # the first menu's first item: back to the main window
+    w = drive.main_window(p)
+    press(w, "Калькулятор")
+    w = p.window("Калькулятор")
+    first, second = boxes(w)
+    keys("8")
+    expect_text("second number", second, "78")
+    expect_text("first number", first, "56")
+    log('"Калькулятор" came back through the main window with the focus on its second box')
+
+    # Minimised, then closed as a task bar closes a window: the main window comes back; the
+    # calculator opens again on the screen, not minimised.
+    calculator = wait_for('"Калькулятор" on the screen', lambda: viewable("Калькулятор"))[0]
+    xdotool("windowminimize", "--sync", calculator)
+    subprocess.run(["wmctrl", "-i", "-c", calculator], check=True, timeout=drive.STEP_TIMEOUT)
+    w = drive.main_window(p)
+    press(w, "Калькулятор")
+    p.window("Калькулятор")
+    wait_for('"Калькулятор" mapped, not minimised', lambda: viewable("Калькулятор"))
+    log('"Калькулятор" minimised and closed opened again on the screen')
+
+    press(p.window("Калькулятор"), "Меню")
+    drive.end_on_exit(p, drive.main_window(p))
+    log('"Выход" ended the program with status 0')
+
+
+if __name__ == "__main__":
+    raise SystemExit(drive.main(run))
