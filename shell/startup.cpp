@@ -19,7 +19,10 @@ using namespace Qt::StringLiterals;
 
 void setUpProgram()
 {
-    QApplication::setApplicationName(u"vertilada"_s);
+    // On X11 the windows' class (WM_CLASS) is this name, capitalised as the convention has it; the
+    // desktop entry's StartupWMClass names the same, so that task bars group the windows with
+    // the program's launcher. The instance is the command's name, vertilada.
+    QApplication::setApplicationName(u"Vertilada"_s);
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
     // Kept for speed: the icon's pixels are compiled in as tools/iconpixels wrote them from

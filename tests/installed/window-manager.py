@@ -4,10 +4,11 @@
 # The installed Вертилада under a real window manager (real-display.sh with VERTILADA_TEST_WM):
 # a window comes back with the keyboard focus where the user left it, whether left through a
 # drop-down menu or by "Меню", and a window minimised and then closed from the task bar opens
-# normal the next time.
+# normal the next time; the windows' class is the one that the desktop entry names.
 #
 # Usage: window-manager.py PROGRAM SCREENSHOT   (run as drive.py is, by real-display.sh; it uses
 # drive.py's helpers, which read the same two arguments)
+import os
 import subprocess
 
 import pyatspi
@@ -35,10 +36,26 @@ def viewable(title):
             if xdotool("getwindowname", w) == title.split()]
 
 
+def window_class(p):
+    """The windows' WM_CLASS is the command's name and the class that the desktop entry names."""
+    window = wait_for("main window on the screen", lambda: viewable("Вертилада"))[0]
+    found = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True,
+                           timeout=drive.STEP_TIMEOUT).stdout.strip()
+    if found != 'WM_CLASS(STRING) = "vertilada", "Vertilada"':
+        raise Failure(f"the main window's class reads {found}")
+    entry = os.path.join(os.path.dirname(os.path.dirname(drive.program)),
+                         "share/applications/vertilada.desktop")
+    with open(entry, encoding="utf-8") as f:
+        if "StartupWMClass=Vertilada\n" not in f.read():
+            raise Failure(f"{entry} names another class than Vertilada")
+    log('the windows\' class is "Vertilada", as the desktop entry names it')
+
+
 def run():
     p = drive.Program()
     log(f"started {drive.program} under a window manager")
     w = drive.main_window(p)
+    window_class(p)
     press(w, "Калькулятор")
     w = p.window("Калькулятор")
     first, second = boxes(w)
