@@ -4,7 +4,8 @@
 # The installed Вертилада under a real window manager (real-display.sh with VERTILADA_TEST_WM):
 # a window comes back with the keyboard focus where the user left it, whether left through a
 # drop-down menu or by "Меню", and a window minimised and then closed from the task bar opens
-# normal the next time; the windows' class is the one that the desktop entry names.
+# normal the next time; a message box opens centred on its window, frames included; the windows'
+# class is the one that the desktop entry names.
 #
 # Usage: window-manager.py PROGRAM SCREENSHOT   (run as drive.py is, by real-display.sh; it uses
 # drive.py's helpers, which read the same two arguments)
@@ -49,6 +50,39 @@ def window_class(p):
         if "StartupWMClass=Vertilada\n" not in f.read():
             raise Failure(f"{entry} names another class than Vertilada")
     log('the windows\' class is "Vertilada", as the desktop entry names it')
+
+
+def frame(window):
+    """The window's frame on the screen as (x, y, width, height): its inner area, from xdotool,
+    with the sides that the window manager names in _NET_FRAME_EXTENTS."""
+    geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window))
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True,
+                             text=True, timeout=drive.STEP_TIMEOUT).stdout
+    left, right, top, bottom = ([int(n) for n in extents.split("=")[1].split(",")]
+                                if "=" in extents else [0, 0, 0, 0])
+    return (int(geometry["X"]) - left, int(geometry["Y"]) - top,
+            int(geometry["WIDTH"]) + left + right, int(geometry["HEIGHT"]) + top + bottom)
+
+
+def message_box_centred(p):
+    """The quiz's verdict box opens centred on the quiz's window, frames included (within 3 px:
+    the window manager may give a dialog a thinner bottom edge than a window)."""
+    press(drive.main_window(p), "Тест")
+    w = p.window("Тест")
+    press(w, "Готово")
+    box = p.alert("Тест")
+    frames = wait_for("the window and its box on the screen",
+                      lambda: len(shown := viewable("Тест")) == 2 and sorted(map(frame, shown),
+                                                                             key=lambda f: f[2]))
+    small, large = frames
+    centre = lambda f: (f[0] + f[2] / 2, f[1] + f[3] / 2)
+    (bx, by), (wx, wy) = centre(small), centre(large)
+    if abs(bx - wx) > 3 or abs(by - wy) > 3:
+        raise Failure(f"the box's centre is {bx - wx:+.1f}, {by - wy:+.1f} px off the window's")
+    log(f"the message box is centred on its window ({bx - wx:+.1f}, {by - wy:+.1f} px)")
+    press(box, "OK")
+    wait_for("message box closed", lambda: not drive.showing(box))
+    press(w, "Меню")
 
 
 def run():
@@ -98,6 +132,7 @@ def run():
     log('"Калькулятор" minimised and closed opened again on the screen')
 
     press(p.window("Калькулятор"), "Меню")
+    message_box_centred(p)
     drive.end_on_exit(p, drive.main_window(p))
     log('"Выход" ended the program with status 0')
 
