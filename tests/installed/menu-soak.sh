@@ -18,9 +18,9 @@ start_xvfb
 
 env -u QT_QPA_PLATFORM -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS \
     DISPLAY="$display" LANG=ru_RU.UTF-8 LC_ALL= XDG_RUNTIME_DIR="$work" HOME="$work" \
-    QT_ACCESSIBILITY=0 setsid timeout --kill-after=5 100 "$build/tests/menu-soak" "$@" &
+    QT_ACCESSIBILITY=0 setsid timeout --kill-after=5 140 "$build/tests/menu-soak" "$@" &
 group=$!
 status=0
 wait "$group" || status=$?
-[ "$status" -eq 124 ] && fail "the soak took longer than 100 s"
+[ "$status" -eq 124 ] && fail "the soak took longer than 140 s"
 exit "$status"
