@@ -37,6 +37,17 @@ def viewable(title):
             if xdotool("getwindowname", w) == title.split()]
 
 
+def type_on_return(p, key, first_text, second_text, how):
+    """Types the key into the calculator that has come back, and expects its first two boxes to
+    read so; returns the second box."""
+    first, second = boxes(p.window("Калькулятор"))
+    keys(key)
+    expect_text("second number", second, second_text)
+    expect_text("first number", first, first_text)
+    log(f'"Калькулятор" came back {how}')
+    return second
+
+
 def window_class(p):
     """The windows' WM_CLASS is the command's name and the class that the desktop entry names."""
     window = wait_for("main window on the screen", lambda: viewable("Вертилада"))[0]
@@ -100,25 +111,15 @@ def run():
     program_menu_item(1)  # Ресторан "Атлантида"
     p.window('Ресторан "Атлантида"')
     program_menu_item(1)  # Калькулятор
-    w = p.window("Калькулятор")
-    first, second = boxes(w)
-    keys("6")
-    expect_text("first number", first, "56")
-    expect_text("second number", second, "")
-    log('"Калькулятор" came back through the menus with the focus on its first box')
+    second = type_on_return(p, "6", "56", "", "through the menus, on its first box")
 
-    # Away by "Меню" after Tab, back by the main window's button: on the second box still.
+    # Tab, then away through the first menu's first item and back by the main window's button:
+    # on the second box still.
     keys("Tab", "7")
     expect_text("second number", second, "7")
-    keys("F10", "Return")  # the first menu's first item: back to the main window
-    w = drive.main_window(p)
-    press(w, "Калькулятор")
-    w = p.window("Калькулятор")
-    first, second = boxes(w)
-    keys("8")
-    expect_text("second number", second, "78")
-    expect_text("first number", first, "56")
-    log('"Калькулятор" came back through the main window with the focus on its second box')
+    keys("F10", "Return")
+    press(drive.main_window(p), "Калькулятор")
+    type_on_return(p, "8", "56", "78", "through the main window, on its second box")
 
     # Minimised, then closed as a task bar closes a window: the main window comes back; the
     # calculator opens again on the screen, not minimised.
