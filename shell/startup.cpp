@@ -15,6 +15,10 @@
 #include <QResource>
 #include <QTranslator>
 
+#ifndef VERTILADA_WINDOW_ICON_SIZES
+#error "the build names the window icon's sizes (desktop/CMakeLists.txt)"
+#endif
+
 using namespace Qt::StringLiterals;
 
 void setUpProgram()
@@ -28,7 +32,7 @@ void setUpProgram()
     // 64 px only: each new window hands every size to the window system, and the sizes up to
     // 256 px took 2.4 M instructions a window. Both figures: bench/README.md.
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64 }) {
+    for (int size : { VERTILADA_WINDOW_ICON_SIZES }) {
         const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));
         // Kept as they are, so that each new window hands them to the window system as they
         // stand.
