@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 
 #include "platform/application.h"
+#include "platform/clock.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,12 @@ using namespace Qt::StringLiterals;
 void setUpProgram()
 {
     QApplication::setApplicationName(u"vertilada"_s);
+    // The test hook of the installed program's tests: VERTILADA_TODAY=YYYY-MM-DD is today's date
+    // for the whole run, so that what they expect does not change at midnight. It moves nothing
+    // but the date the calendar counts from; any other value is ignored.
+    if (const QDate day = QDate::fromString(qEnvironmentVariable("VERTILADA_TODAY"), Qt::ISODate);
+        day.isValid())
+        platform::fixToday(day);
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
     // Kept for speed: the icon's pixels are compiled in as tools/iconpixels wrote them from
