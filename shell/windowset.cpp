@@ -4,7 +4,6 @@
 // between them.
 #include "shell/windowset.h"
 
-#include "platform/controls.h"
 #include "platform/timer.h"
 #include "shell/form1.h"
 #include "shell/navframe.h"
