@@ -31,11 +31,12 @@ if [ -n "${VERTILADA_TEST_WM:-}" ]; then
         XDG_CONFIG_HOME="$work/config" setsid "$VERTILADA_TEST_WM" >"$work/wm.log" 2>&1 &
     compositor=$! # ended with the session
     # The window manager is there once it has named itself on the root window.
-    for _ in $(seq 100); do
+    for i in $(seq 101); do
         DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
             break
         kill -0 "$compositor" 2>/dev/null ||
             fail "$VERTILADA_TEST_WM did not start: $(cat "$work/wm.log")"
+        [ "$i" -eq 101 ] && fail "$VERTILADA_TEST_WM did not take the display within 5 s"
         sleep 0.05
     done
 fi
