@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/menuclose.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -295,6 +296,7 @@ QMenu *menu(Form *form, QStringView name, const QString &caption)
 {
     QMenu *m = form->menuBar()->addMenu(caption);
     m->setObjectName(name.toString());
+    forgetFocusLinkOnClose(m);
     return m;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 
 #include "platform/menufocus.h"
+#include "platform/windowreturn.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -68,6 +69,7 @@ Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, QRgb
         keepMenuFocusForScreenReaders();
     }
     resize(size.toPixels());
+    keepFocusAcrossHiding(this, clientArea);
 }
 
 void Form::openFirstMenu()
@@ -105,6 +107,8 @@ void Form::setVisible(bool visible)
     }
     if (pixelRelease)
         pixelRelease->stop();
+    if (visible)
+        showNormalNextTime(this);
     QMainWindow::setVisible(visible);
     if (!visible && givesBackPixels && backingStore()) {
         if (!pixelRelease) {

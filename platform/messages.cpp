@@ -3,6 +3,8 @@
 // Message boxes: modal, one "OK", no icon or the error icon; recorded instead of shown in tests.
 #include "platform/messages.h"
 
+#include "platform/dialogplace.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -75,6 +77,7 @@ protected:
     {
         QMessageBox::showEvent(event);
         keepTitleWidth();
+        centreOnWindow(this, parentWidget());
     }
     bool event(QEvent *event) override
     {

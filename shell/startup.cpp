@@ -24,7 +24,10 @@ using namespace Qt::StringLiterals;
 
 void setUpProgram()
 {
-    QApplication::setApplicationName(u"vertilada"_s);
+    // On X11 the windows' class (WM_CLASS) is this name, capitalised as the convention has it; the
+    // desktop entry's StartupWMClass names the same, so that task bars group the windows with
+    // the program's launcher. The instance is the command's name, vertilada.
+    QApplication::setApplicationName(u"Vertilada"_s);
     // The test hook of the installed program's tests: VERTILADA_TODAY=YYYY-MM-DD is today's date
     // for the whole run, so that what they expect does not change at midnight. It moves nothing
     // but the date the calendar counts from; any other value is ignored.
