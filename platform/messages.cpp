@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace platform {
@@ -135,6 +136,8 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
         prompt, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);
+    // The program's own "OK", not the toolkit's translation of it.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
