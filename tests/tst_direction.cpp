@@ -83,8 +83,8 @@ QList<Picture> takePictures(QObject *context, QStringList *calendarTexts, QStrin
         for (QAction *title : bar ? bar->actions() : QList<QAction *> {}) {
             QMenu *menu = title->menu();
             menu->popup(f->mapToGlobal(QPoint(0, 0)));
-            pictures.append({ u"Form%1 menu %2"_s.arg(n).arg(menu->objectName()),
-                pictureOf(menu) });
+            pictures.append(
+                { u"Form%1 menu %2"_s.arg(n).arg(menu->objectName()), pictureOf(menu) });
             menu->hide();
         }
     }
@@ -174,12 +174,13 @@ void tst_Direction::theLocaleIsTheUsers()
     QLineEdit box;
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QVERIFY(!menu->actions().isEmpty());
-    QVERIFY2(menu->actions().first()->text() != u"&Undo"_s,
-        qPrintable(menu->actions().first()->text()));
+    QVERIFY2(
+        menu->actions().first()->text() != u"&Undo"_s, qPrintable(menu->actions().first()->text()));
     // The calendar speaks the locale.
     const QLocale locale = QLocale::system();
     QCOMPARE(usersCalendar,
-        (QStringList { monthName(today().month(), locale), weekdayName(today().dayOfWeek(), locale) }));
+        (QStringList {
+            monthName(today().month(), locale), weekdayName(today().dayOfWeek(), locale) }));
 }
 
 void tst_Direction::layoutStaysLeftToRight()
@@ -204,8 +205,8 @@ void tst_Direction::picturesAsUnderRussian()
     QVERIFY(!expected.isNull());
     QCOMPARE(actual.size(), expected.size());
     if (actual != expected) {
-        const QString stem = u"%1/direction-%2"_s.arg(QDir::tempPath(), russian[index].what)
-                                 .replace(u' ', u'-');
+        const QString stem
+            = u"%1/direction-%2"_s.arg(QDir::tempPath(), russian[index].what).replace(u' ', u'-');
         expected.save(stem + u"-ru_RU.png"_s);
         actual.save(stem + u"-"_s + QLocale::system().name() + u".png"_s);
         QFAIL(qPrintable(u"the pictures differ; see %1-*.png"_s.arg(stem)));

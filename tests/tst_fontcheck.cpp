@@ -24,7 +24,7 @@ using namespace platform;
 namespace {
 
 const QString warning = u"Не найден ни один шрифт с кириллицей: вместо надписей будут квадраты; "
-                     "установите пакет fonts-liberation2 или fonts-dejavu-core"_s;
+                        "установите пакет fonts-liberation2 или fonts-dejavu-core"_s;
 
 // What start-up writes on standard error.
 QString startUpErrors()

@@ -283,21 +283,21 @@ void tst_Keyboard::keysTypedIntoANumberBox_data()
     // The main rows type what they type.
     QTest::addRow("main row comma and point")
         << 3 << u"Text1"_s << Keys { digit('1'), rowComma, digit('5'), rowPoint } << u"1,5."_s;
-    // Alt with a letter types nothing, in either layout; Shift and Ctrl+Alt (AltGr) still type.
-    QTest::addRow("Alt+letter")
-        << 3 << u"Text1"_s
-        << Keys { digit('1'), { Qt::Key_A, Qt::AltModifier, u"ф"_s },
-               { Qt::Key_F, Qt::AltModifier, u"f"_s },
-               { Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, u"F"_s },
-               { Qt::Key_2, Qt::AltModifier, u"2"_s }, digit('2') }
-        << u"12"_s;
-    QTest::addRow("AltGr")
-        << 3 << u"Text1"_s
-        << Keys { digit('1'), { Qt::Key_E, Qt::AltModifier | Qt::ControlModifier, u"€"_s } }
-        << u"1€"_s;
+    // Alt with a letter types nothing, with Shift too, in either layout; Ctrl+Alt (the AltGr of
+    // some keyboards) still types.
+    QTest::addRow("Alt+letter") << 3 << u"Text1"_s
+                                << Keys { digit('1'), { Qt::Key_A, Qt::AltModifier, u"ф"_s },
+                                       { Qt::Key_F, Qt::AltModifier, u"f"_s },
+                                       { Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, u"F"_s },
+                                       { Qt::Key_2, Qt::AltModifier, u"2"_s }, digit('2') }
+                                << u"12"_s;
+    QTest::addRow("AltGr") << 3 << u"Text1"_s
+                           << Keys { digit('1'),
+                                  { Qt::Key_E, Qt::AltModifier | Qt::ControlModifier, u"€"_s } }
+                           << u"1€"_s;
     // Alt alone between digits loses none of them.
-    QTest::addRow("Alt alone")
-        << 3 << u"Text1"_s << Keys { digit('1'), alt, digit('2'), digit('3') } << u"123"_s;
+    QTest::addRow("Alt alone") << 3 << u"Text1"_s
+                               << Keys { digit('1'), alt, digit('2'), digit('3') } << u"123"_s;
     QTest::addRow("Alt alone, birth date")
         << 5 << u"Text1"_s << Keys { digit('1'), alt, digit('2'), alt, alt, digit('3') }
         << u"123"_s;
