@@ -16,7 +16,7 @@ import time
 import pyatspi
 
 import drive
-from drive import Failure, log, one, press, text_of, type_into, wait_for, xdotool
+from drive import Failure, log, one, press, text_of, type_into, wait_for
 
 # Key codes (evdev) of a pc105 keyboard.
 ALT, SHIFT, TAB, SPACE = 64, 50, 23, 65
@@ -44,18 +44,9 @@ def key_event(code, down):
     time.sleep(0.03)
 
 
-def focus_program():
-    """Gives the keyboard to the program's window, which no window manager does here."""
-    ours = xdotool("search", "--onlyvisible", "--class", "vertilada")
-    if not ours:
-        raise Failure("no window of the program to type into")
-    if not set(xdotool("getwindowfocus")) & set(ours):
-        xdotool("windowfocus", "--sync", ours[0])
-
-
 def tap(*codes):
     """Each key pressed and released in turn."""
-    focus_program()
+    drive.give_keyboard("keys")
     for code in codes:
         key_event(code, True)
         key_event(code, False)
@@ -63,7 +54,7 @@ def tap(*codes):
 
 def chord(held, code):
     """A key pressed while another is held down (Alt+F, Alt+Shift)."""
-    focus_program()
+    drive.give_keyboard("keys")
     key_event(held, True)
     key_event(code, True)
     key_event(code, False)
