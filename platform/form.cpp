@@ -78,7 +78,7 @@ void Form::openFirstMenu()
     if (menus.isEmpty())
         return;
     menuBar()->setActiveAction(menus.first());
-    // As when the menu is opened with Alt and Down: its first item is marked, Enter chooses it.
+    // As a menu opened from the keyboard does: its first item is marked, Enter chooses it.
     if (QMenu *first = menus.first()->menu(); first && !first->actions().isEmpty())
         first->setActiveAction(first->actions().first());
 }
