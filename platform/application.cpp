@@ -3,6 +3,7 @@
 // The program's look, the same on every desktop: one style, the program's own fonts.
 #include "platform/application.h"
 
+#include "platform/direction.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -176,6 +177,7 @@ void setUpApplication()
     QApplication::setFont(defaultFont());
     // The program ends on "Выход" only; hiding windows while going between them must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    keepLeftToRight();
 }
 
 } // namespace platform

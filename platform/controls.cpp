@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/menuclose.h"
+#include "platform/keyboard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +166,7 @@ QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, Colour colo
     t->setMaxLength(TextBoxMaxLength);
     t->setAlignment(horizontal(extras) | Qt::AlignVCenter);
     fillBackground(t, colour, QPalette::Base);
+    typeAsTheBoxReads(t);
     return t;
 }
 

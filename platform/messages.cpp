@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -140,6 +141,8 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
         prompt, QMessageBox::Ok, over);
     box.setObjectName(u"message"_s);
     box.setTextFormat(Qt::PlainText);
+    // The program's own "OK", not the toolkit's translation of it.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 

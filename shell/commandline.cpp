@@ -82,7 +82,8 @@ QString help(bool russian)
                "  -v, --version  показать версию и выйти\n"
                "\n"
                "Понимает и общие параметры Qt, например -platform ИМЯ, -display ДИСПЛЕЙ,\n"
-               "-style СТИЛЬ и -reverse. Подробнее: man vertilada.\n"_s;
+               "-style СТИЛЬ и -reverse. Подробнее: man vertilada.\n"
+               "С -reverse окна остаются как есть: слева направо.\n"_s;
     }
     return u"Usage: vertilada [OPTION]...\n"
            "Vertilada: five mini-programs, each in a window of its own: a game of chance,\n"
@@ -92,7 +93,8 @@ QString help(bool russian)
            "  -v, --version  show the version and exit\n"
            "\n"
            "Qt's common options are understood too, such as -platform NAME,\n"
-           "-display DISPLAY, -style STYLE and -reverse. More: man vertilada.\n"_s;
+           "-display DISPLAY, -style STYLE and -reverse. More: man vertilada.\n"
+           "With -reverse the windows stay as they are: left to right.\n"_s;
 }
 
 QString version(bool russian)

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/fontcheck.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,6 +52,7 @@ void setUpProgram()
     }
     QApplication::setWindowIcon(icon);
     platform::setUpApplication();
+    platform::warnIfNoCyrillicFont();
 
     // The toolkit's own texts, such as a text box's context menu ("Вставить"), in the language the
     // user's locale asks for (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), from the toolkit's

@@ -169,14 +169,19 @@ def xdotool(*args):
         raise Failure(f"xdotool {' '.join(args)} took longer than {STEP_TIMEOUT} s") from None
 
 
-def keys(*names):
-    """Types the keys on the keyboard. With no window manager on the display, nobody gives the
-    keyboard back to the window when a message box closes: then the program's window gets it."""
+def give_keyboard(what):
+    """With no window manager on the display, nobody gives the keyboard back to the window when a
+    message box closes: then the program's window gets it, for typing what."""
     ours = xdotool("search", "--onlyvisible", "--class", "vertilada")
     if not ours:
-        raise Failure(f"no window of the program to type {' '.join(names)} into")
+        raise Failure(f"no window of the program to type {what} into")
     if not set(xdotool("getwindowfocus")) & set(ours):
         xdotool("windowfocus", "--sync", ours[0])
+
+
+def keys(*names):
+    """Types the keys on the keyboard, into the program's window."""
+    give_keyboard(" ".join(names))
     xdotool("key", "--delay", "30", *names)
 
 
