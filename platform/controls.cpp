@@ -3,9 +3,9 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #include "platform/controls.h"
 
-#include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/style.h"
 
 #include <QApplication>
 #include <QCheckBox>

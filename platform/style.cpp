@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look, the same on every desktop: one style, the program's own fonts.
-#include "platform/application.h"
+#include "platform/style.h"
 
 #include "platform/fonts.h"
 
