@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object, and what happens when the window system cannot be reached.
-#include "platform/display.h"
+#include "platform/application.h"
 
 #include <QByteArray>
 #include <QList>
