@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object, and what happens when the window system cannot be reached.
+// The application object, what happens when the window system cannot be reached, and what the
+// program sets on the application before its first window.
 #include "platform/application.h"
+
+#include "platform/style.h"
 
 #include <QByteArray>
 #include <QList>
@@ -139,6 +142,14 @@ Application::Application(int &argc, char **argv)
             orNull(m.file), m.line, orNull(m.function), orNull(m.category));
         passOn(m.type, context, m.text);
     }
+}
+
+void setUpApplication()
+{
+    // One style, the program's own fonts.
+    setUpStyle();
+    // The program ends on "Выход" only; hiding windows while going between them must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object, and what happens when the window system cannot be reached.
+// The application object, what happens when the window system cannot be reached, and what the
+// program sets on the application before its first window.
 #pragma once
 
 #include <QApplication>
@@ -16,5 +17,8 @@ class Application : public QApplication
 public:
     Application(int &argc, char **argv);
 };
+
+// Sets up the application once, before the first window, in the order of the lines of its body.
+void setUpApplication();
 
 } // namespace platform

@@ -30,9 +30,9 @@ namespace {
 
 template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
-    if (widget->parentWidget()->property(plainFrameProperty).isValid()) {
-        // The controls of a frame take the program's palette, not the window's, as they did
-        // when the frame had a style sheet: an option button's circle is drawn in its shades.
+    if (isProgramFrame(widget->parentWidget())) {
+        // The controls of a frame take the program's palette, not the window's: an option
+        // button's circle is drawn in its shades.
         QPalette palette = QApplication::palette();
         palette.setResolveMask(~QPalette::ResolveMask(0));
         widget->setPalette(palette);
@@ -130,12 +130,10 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
     // Enter presses the focused button, as Space does; outside dialogs Qt does so only for these.
     b->setAutoDefault(true);
     if (colour) {
-        // The program's style fills the button in the exact solid colour, in a border of its own;
-        // the toolkit's style would shade it.
         QPalette palette = b->palette();
         palette.setColor(QPalette::Button, QColor::fromRgb(*colour));
         b->setPalette(palette);
-        b->setProperty(solidButtonProperty, true);
+        drawAsSolidButton(b);
     }
     return b;
 }
@@ -187,21 +185,8 @@ QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, Twip
     Colour colour, Extras extras)
 {
     auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
-    const QString fill = colour ? QColor::fromRgb(*colour).name() : u"transparent"_s;
-    if (caption.isEmpty()) {
-        // A plain line around the frame, drawn by the program's style; the toolkit's own frame
-        // would tint the inside.
-        f->setProperty(plainFrameProperty, colour ? QColor::fromRgb(*colour) : QColor());
-        return f;
-    }
-    // The caption set into the top line. A style sheet turns the palette's fill off, so the
-    // frame's colour is the style sheet's too, over the whole of the frame's rectangle.
-    const int captionMiddle = QFontMetrics(f->font()).height() / 2;
-    f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px;
-    background-color: %2; background-clip: margin; }
-QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
-    padding: 0px 2px; background-color: %2; })"_s.arg(captionMiddle)
-                         .arg(fill));
+    // The toolkit's own frame would tint the inside.
+    drawAsProgramFrame(f, colour ? QColor::fromRgb(*colour) : QColor());
     return f;
 }
 
@@ -274,14 +259,26 @@ Line::Line(QWidget *parent, TwipPoint from, TwipPoint to)
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // One logical pixel wide: on a screen of ratio r, r device pixels, where a cosmetic pen would
-    // draw one. The pen runs through the middle of the r device pixels of each logical pixel
-    // (device pixel k is centred on k), so that none of it falls outside this widget; at ratio 1
-    // that is the logical pixel itself.
-    painter.setPen(QPen(Qt::black, 1));
-    const qreal middle = 0.5 - 0.5 / devicePixelRatioF();
-    const QPointF shift(middle, middle);
-    painter.drawLine(QPointF(start - pos()) + shift, QPointF(end - pos()) + shift);
+    // One logical pixel wide, in whole device pixels (DevicePixels): a straight line runs along
+    // the top or the left of its widget's device pixels, a slanting one from one corner of them
+    // to the other, so that none of it falls outside this widget.
+    const DevicePixels device(&painter);
+    const QRect area = device.rect(rect());
+    const int width = device.width(1);
+    if (start.y() == end.y()) {
+        device.fill(QRect(area.left(), area.top(), area.width(), width), Qt::black);
+        return;
+    }
+    if (start.x() == end.x()) {
+        device.fill(QRect(area.left(), area.top(), width, area.height()), Qt::black);
+        return;
+    }
+    // The end pixels in the corners of the area that the points name.
+    const auto corner = [&](QPoint p) {
+        return QPoint(p.x() == x() ? area.left() : area.right() - width + 1,
+            p.y() == y() ? area.top() : area.bottom() - width + 1);
+    };
+    device.line(corner(start), corner(end), width, Qt::black);
 }
 
 Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to)

@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look, the same on every desktop: one style, the program's own fonts.
+// The program's look, the same on every desktop: one style, the program's own fonts, and the
+// frames, coloured buttons, borders and lines that the style draws in whole device pixels.
 #include "platform/style.h"
 
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +25,11 @@ using namespace Qt::StringLiterals;
 namespace platform {
 
 namespace {
+
+// What the builders of controls.cpp ask of the style, kept on the widget: the one reader is
+// ProgramStyle below.
+constexpr char solidButtonKey[] = "platform.solidButton"; // true: a coloured button
+constexpr char programFrameKey[] = "platform.frameFill"; // the fill; invalid: none
 
 // A standard icon of a style, made only when it is first drawn or measured.
 class LaterIcon : public QIconEngine
@@ -65,10 +76,12 @@ private:
     std::optional<QIcon> made;
 };
 
-// Fusion. Only the menu bar's extension arrow, which a window shows only when it is made too
-// narrow for its menus, is read when it is first drawn: reading it asks every image plugin of
-// the toolkit whether it reads the arrow's format. Kept for speed: it saves each window's first
-// opening about 1.3 M instructions (Form2's went from 8.7 M to 7.4 M; bench/README.md).
+// Fusion, with the program's coloured buttons, frames and borders. Only the menu bar's extension
+// arrow, which a window shows only when it is made too narrow for its menus, is read when it is
+// first drawn: reading it asks every image plugin of the toolkit whether it reads the arrow's
+// format. Kept for speed: it saves each window's first opening about 1.3 M instructions (Form2's
+// went from 8.7 M to 7.4 M; bench/README.md). Kept for speed too: the coloured buttons and the
+// frames are drawn here rather than by a style sheet each.
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -89,8 +102,14 @@ public:
     {
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
         if (element == CE_PushButton && button && widget
-            && widget->property(solidButtonProperty).toBool()) {
+            && widget->property(solidButtonKey).toBool()) {
             drawSolidButton(*button, painter, widget);
+            return;
+        }
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element == CE_ShapedFrame && frame && frame->frameShape == QFrame::Box
+            && !(frame->state & (State_Sunken | State_Raised))) {
+            drawBox(*frame, painter, widget);
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -100,63 +119,82 @@ public:
         QPainter *painter, const QWidget *widget) const override
     {
         const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-        if (control == CC_GroupBox && box && widget
-            && widget->property(plainFrameProperty).isValid()) {
-            drawPlainFrame(*box, painter, widget->property(plainFrameProperty).value<QColor>());
+        if (control == CC_GroupBox && box && isProgramFrame(widget)) {
+            drawFrame(*box, painter, widget);
             return;
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
 private:
-    // A frame without a caption: its fill and a plain line around it.
-    void drawPlainFrame(const QStyleOptionGroupBox &box, QPainter *painter, QColor fill) const
+    // A label's or a picture's border: a plain line in the text's colour.
+    void drawBox(const QStyleOptionFrame &frame, QPainter *painter, const QWidget *widget) const
     {
-        const QRect r = box.rect;
-        if (fill.isValid())
-            painter->fillRect(r, fill);
-        const QColor line = QColor::fromRgb(0x808080);
-        painter->fillRect(r.x(), r.y(), r.width(), 1, line);
-        painter->fillRect(r.x(), r.bottom(), r.width(), 1, line);
-        painter->fillRect(r.x(), r.y(), 1, r.height(), line);
-        painter->fillRect(r.right(), r.y(), 1, r.height(), line);
+        const QPalette::ColorRole role = widget ? widget->foregroundRole() : QPalette::WindowText;
+        const DevicePixels device(painter);
+        device.border(
+            device.rect(frame.rect), device.width(frame.lineWidth), frame.palette.color(role));
     }
 
-    // A coloured button: its fill, a plain border, the caption centred inside the border, and
-    // the focus frame.
+    // A frame: its fill, the line around it, and the caption set into the top line.
+    void drawFrame(const QStyleOptionGroupBox &box, QPainter *painter, const QWidget *widget) const
+    {
+        const QRect r = box.rect;
+        const QColor fill = widget->property(programFrameKey).value<QColor>();
+        if (fill.isValid())
+            painter->fillRect(r, fill);
+        const DevicePixels device(painter);
+        const int line = device.width(frameLook::line.width);
+        if (box.text.isEmpty()) {
+            device.border(device.rect(r), line, QColor::fromRgb(frameLook::line.colour));
+            return;
+        }
+        const QFontMetrics &metrics = box.fontMetrics;
+        device.border(device.rect(r.adjusted(0, metrics.height() / 2, 0, 0)), line,
+            QColor::fromRgb(frameLook::line.colour));
+        // The text and a blank's room, as the toolkit measures a frame's caption.
+        const QSize text = metrics.size(Qt::TextShowMnemonic, box.text + u' ');
+        const QRect caption(r.x() + frameLook::captionLeft, r.y(),
+            text.width() + 2 * frameLook::captionPadding, text.height());
+        if (fill.isValid())
+            painter->fillRect(caption, fill);
+        QPalette palette = box.palette;
+        if (box.textColor.isValid())
+            palette.setColor(QPalette::WindowText, box.textColor);
+        baseStyle()->drawItemText(painter,
+            caption.adjusted(frameLook::captionPadding, 0, -frameLook::captionPadding, 0),
+            Qt::AlignCenter | Qt::TextShowMnemonic, palette, box.state & State_Enabled, box.text,
+            QPalette::WindowText);
+    }
+
+    // A coloured button: its fill, its border, the caption centred inside the border, and the
+    // focus frame.
     void drawSolidButton(
         const QStyleOptionButton &button, QPainter *painter, const QWidget *widget) const
     {
+        using namespace solidButton;
         const bool enabled = button.state & State_Enabled;
         const bool pressed = button.state & (State_Sunken | State_On);
         const bool focused = button.state & State_HasFocus;
         QColor fill = button.palette.color(QPalette::Button);
-        int width = 1;
-        QColor border = QColor::fromRgb(0x7a7a7a);
-        if (focused) {
-            width = 2;
-            border = QColor::fromRgb(0x000000);
-        }
+        BorderRule border = normal;
+        if (focused)
+            border = solidButton::focused;
         if (pressed) {
-            fill = fill.darker(115);
-            width = 2;
-            border = QColor::fromRgb(0x404040);
+            fill = fill.darker(pressedDarker);
+            border = solidButton::pressed;
         }
-        if (!enabled) {
-            width = 1;
-            border = QColor::fromRgb(0xa8a8a8);
-        }
+        if (!enabled)
+            border = disabled;
         const QRect r = button.rect;
         painter->fillRect(r, fill);
-        painter->fillRect(r.x(), r.y(), r.width(), width, border);
-        painter->fillRect(r.x(), r.bottom() - width + 1, r.width(), width, border);
-        painter->fillRect(r.x(), r.y(), width, r.height(), border);
-        painter->fillRect(r.right() - width + 1, r.y(), width, r.height(), border);
+        const DevicePixels device(painter);
+        device.border(device.rect(r), device.width(border.width), QColor::fromRgb(border.colour));
 
         QStyleOptionButton caption = button;
-        caption.rect = r.adjusted(width, width, -width, -width);
+        caption.rect = r.adjusted(border.width, border.width, -border.width, -border.width);
         if (!enabled)
-            caption.palette.setColor(QPalette::ButtonText, QColor::fromRgb(0x8c8c8c));
+            caption.palette.setColor(QPalette::ButtonText, QColor::fromRgb(disabledText));
         baseStyle()->drawControl(CE_PushButtonLabel, &caption, painter, widget);
         if (focused) {
             // The style's focus frame, which it draws once the keyboard has moved the focus.
@@ -170,12 +208,67 @@ private:
 
 } // namespace
 
-void setUpApplication()
+void setUpStyle()
 {
     QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(defaultFont());
-    // The program ends on "Выход" only; hiding windows while going between them must not end it.
-    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void drawAsSolidButton(QPushButton *button)
+{
+    button->setProperty(solidButtonKey, true);
+}
+
+void drawAsProgramFrame(QGroupBox *frame, QColor fill)
+{
+    frame->setProperty(programFrameKey, fill);
+}
+
+bool isProgramFrame(const QWidget *widget)
+{
+    return widget && widget->property(programFrameKey).isValid();
+}
+
+DevicePixels::DevicePixels(QPainter *painter)
+    : painter(painter)
+    , toDevice(painter->deviceTransform())
+    // A whole number of device pixels for each logical one; the small allowance keeps a ratio
+    // such as 3, read from a decimal text, at 3.
+    , unit(std::max(1, int(std::floor(painter->device()->devicePixelRatioF() + 1e-6))))
+{ }
+
+QRect DevicePixels::rect(const QRect &logical) const
+{
+    // Each edge goes to the device pixel nearest to it, as the toolkit clips a widget's area.
+    const QRectF d = toDevice.mapRect(QRectF(logical));
+    return QRect(QPoint(qRound(d.left()), qRound(d.top())),
+        QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
+}
+
+void DevicePixels::fill(const QRect &device, const QColor &colour) const
+{
+    painter->fillRect(toDevice.inverted().mapRect(QRectF(device)), colour);
+}
+
+void DevicePixels::border(const QRect &device, int width, const QColor &colour) const
+{
+    const QRect &r = device;
+    fill(QRect(r.x(), r.y(), r.width(), width), colour);
+    fill(QRect(r.x(), r.bottom() - width + 1, r.width(), width), colour);
+    fill(QRect(r.x(), r.y(), width, r.height()), colour);
+    fill(QRect(r.right() - width + 1, r.y(), width, r.height()), colour);
+}
+
+void DevicePixels::line(QPoint from, QPoint to, int width, const QColor &colour) const
+{
+    // In device pixels: the pen runs through the middle of the width pixels at each end.
+    painter->save();
+    painter->setWorldTransform(toDevice.inverted(), true);
+    painter->setPen(QPen(colour, width));
+    const qreal middle = 0.5 * width - 0.5;
+    painter->drawLine(
+        QPointF(from) + QPointF(middle, middle), QPointF(to) + QPointF(middle, middle));
+    painter->restore();
 }
 
 } // namespace platform

@@ -4,7 +4,7 @@
 // language of the toolkit's own texts.
 #include "shell/startup.h"
 
-#include "platform/style.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QIcon>

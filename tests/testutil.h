@@ -4,10 +4,10 @@
 // look, a pinned locale.
 #pragma once
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messages.h"
-#include "platform/style.h"
 #include "platform/timer.h"
 
 #include <QAbstractButton>
