@@ -30,7 +30,8 @@ namespace {
 
 template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
-    if (isProgramFrame(widget->parentWidget())) {
+    const bool inFrame = isProgramFrame(widget->parentWidget());
+    if (inFrame) {
         // The controls of a frame take the program's palette, not the window's: an option
         // button's circle is drawn in its shades.
         QPalette palette = QApplication::palette();
@@ -41,6 +42,12 @@ template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extra
     widget->setGeometry(rect.toPixels());
     if (extras & Bold)
         widget->setFont(boldCaptionFont());
+    else if (inFrame) {
+        // The program's font, whatever the frame's: a bold frame's caption only is bold.
+        QFont font = QApplication::font();
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        widget->setFont(font);
+    }
     return widget;
 }
 
