@@ -101,8 +101,7 @@ public:
         const QWidget *widget) const override
     {
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-        if (element == CE_PushButton && button && widget
-            && widget->property(solidButtonKey).toBool()) {
+        if (element == CE_PushButton && button && isSolidButton(widget)) {
             drawSolidButton(*button, painter, widget);
             return;
         }
@@ -219,6 +218,11 @@ void drawAsSolidButton(QPushButton *button)
     button->setProperty(solidButtonKey, true);
 }
 
+bool isSolidButton(const QWidget *widget)
+{
+    return widget && widget->property(solidButtonKey).toBool();
+}
+
 void drawAsProgramFrame(QGroupBox *frame, QColor fill)
 {
     frame->setProperty(programFrameKey, fill);
@@ -232,9 +236,9 @@ bool isProgramFrame(const QWidget *widget)
 DevicePixels::DevicePixels(QPainter *painter)
     : painter(painter)
     , toDevice(painter->deviceTransform())
-    // A whole number of device pixels for each logical one; the small allowance keeps a ratio
-    // such as 3, read from a decimal text, at 3.
-    , unit(std::max(1, int(std::floor(painter->device()->devicePixelRatioF() + 1e-6))))
+    // A whole number of device pixels for each logical one; the allowance keeps a ratio that
+    // the screen's whole-pixel size has made a little less than 2 or 3 at 2 or 3.
+    , unit(std::max(1, int(std::floor(painter->device()->devicePixelRatioF() + 0.01))))
 { }
 
 QRect DevicePixels::rect(const QRect &logical) const

@@ -52,6 +52,7 @@ inline constexpr int captionPadding = 2;
 // The button is drawn by the program's style as a coloured button: its fill is its palette's
 // Button colour.
 void drawAsSolidButton(QPushButton *button);
+bool isSolidButton(const QWidget *widget);
 // The frame is drawn by the program's style as a frame of the program's (frameLook): filled
 // with fill where it is valid, else the window shows through.
 void drawAsProgramFrame(QGroupBox *frame, QColor fill);
