@@ -266,26 +266,8 @@ Line::Line(QWidget *parent, TwipPoint from, TwipPoint to)
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // One logical pixel wide, in whole device pixels (DevicePixels): a straight line runs along
-    // the top or the left of its widget's device pixels, a slanting one from one corner of them
-    // to the other, so that none of it falls outside this widget.
-    const DevicePixels device(&painter);
-    const QRect area = device.rect(rect());
-    const int width = device.width(1);
-    if (start.y() == end.y()) {
-        device.fill(QRect(area.left(), area.top(), area.width(), width), Qt::black);
-        return;
-    }
-    if (start.x() == end.x()) {
-        device.fill(QRect(area.left(), area.top(), width, area.height()), Qt::black);
-        return;
-    }
-    // The end pixels in the corners of the area that the points name.
-    const auto corner = [&](QPoint p) {
-        return QPoint(p.x() == x() ? area.left() : area.right() - width + 1,
-            p.y() == y() ? area.top() : area.bottom() - width + 1);
-    };
-    device.line(corner(start), corner(end), width, Qt::black);
+    // Inside this widget, whose rectangle the two points span.
+    drawLine(&painter, rect(), start - pos(), end - pos());
 }
 
 Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to)

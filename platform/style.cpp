@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look, the same on every desktop: one style, the program's own fonts, and the
-// frames, coloured buttons, borders and lines that the style draws in whole device pixels.
+// frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
 #include "platform/style.h"
 
 #include "platform/fonts.h"
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,78 @@ namespace {
 // ProgramStyle below.
 constexpr char solidButtonKey[] = "platform.solidButton"; // true: a coloured button
 constexpr char programFrameKey[] = "platform.frameFill"; // the fill; invalid: none
+
+// Lines and borders in whole device pixels. On a screen whose device pixel ratio is not a whole
+// number, a line one logical pixel wide would fall between device pixels and be drawn one
+// pixel wide on one side of a control and two (or none) on another. Here a logical pixel of a
+// line is as many whole device pixels as the ratio holds (at least one), the same for every
+// line and border of every window; a control's edges go to the device pixels its own area
+// (and so its clipping) starts and ends at. At ratios 1 and 2 this is exactly what the
+// toolkit draws.
+class DevicePixels
+{
+public:
+    explicit DevicePixels(QPainter *painter);
+
+    // The device pixels that logical pixels of a line or border are wide.
+    int width(int logicalPixels) const { return logicalPixels * unit; }
+    // The device pixels of a rectangle of the painter's logical coordinates.
+    QRect rect(const QRect &logical) const;
+    // Fills device pixels.
+    void fill(const QRect &device, const QColor &colour) const;
+    // A border inside the device rectangle, width device pixels on each side.
+    void border(const QRect &device, int width, const QColor &colour) const;
+    // A straight line, width device pixels wide, from the pixel whose top left corner is from
+    // to the pixel whose top left corner is to, both in device pixels (its ends included).
+    void line(QPoint from, QPoint to, int width, const QColor &colour) const;
+
+private:
+    QPainter *painter;
+    QTransform toDevice;
+    int unit;
+};
+
+DevicePixels::DevicePixels(QPainter *painter)
+    : painter(painter)
+    , toDevice(painter->deviceTransform())
+    // A whole number of device pixels for each logical one; the allowance keeps a ratio that
+    // the screen's whole-pixel size has made a little less than 2 or 3 at 2 or 3.
+    , unit(std::max(1, int(std::floor(painter->device()->devicePixelRatioF() + 0.01))))
+{ }
+
+QRect DevicePixels::rect(const QRect &logical) const
+{
+    // Each edge goes to the device pixel nearest to it, as the toolkit clips a widget's area.
+    const QRectF d = toDevice.mapRect(QRectF(logical));
+    return QRect(QPoint(qRound(d.left()), qRound(d.top())),
+        QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
+}
+
+void DevicePixels::fill(const QRect &device, const QColor &colour) const
+{
+    painter->fillRect(toDevice.inverted().mapRect(QRectF(device)), colour);
+}
+
+void DevicePixels::border(const QRect &device, int width, const QColor &colour) const
+{
+    const QRect &r = device;
+    fill(QRect(r.x(), r.y(), r.width(), width), colour);
+    fill(QRect(r.x(), r.bottom() - width + 1, r.width(), width), colour);
+    fill(QRect(r.x(), r.y(), width, r.height()), colour);
+    fill(QRect(r.right() - width + 1, r.y(), width, r.height()), colour);
+}
+
+void DevicePixels::line(QPoint from, QPoint to, int width, const QColor &colour) const
+{
+    // In device pixels: the pen runs through the middle of the width pixels at each end.
+    painter->save();
+    painter->setWorldTransform(toDevice.inverted(), true);
+    painter->setPen(QPen(colour, width));
+    const qreal middle = 0.5 * width - 0.5;
+    painter->drawLine(
+        QPointF(from) + QPointF(middle, middle), QPointF(to) + QPointF(middle, middle));
+    painter->restore();
+}
 
 // A standard icon of a style, made only when it is first drawn or measured.
 class LaterIcon : public QIconEngine
@@ -233,46 +306,25 @@ bool isProgramFrame(const QWidget *widget)
     return widget && widget->property(programFrameKey).isValid();
 }
 
-DevicePixels::DevicePixels(QPainter *painter)
-    : painter(painter)
-    , toDevice(painter->deviceTransform())
-    // A whole number of device pixels for each logical one; the allowance keeps a ratio that
-    // the screen's whole-pixel size has made a little less than 2 or 3 at 2 or 3.
-    , unit(std::max(1, int(std::floor(painter->device()->devicePixelRatioF() + 0.01))))
-{ }
-
-QRect DevicePixels::rect(const QRect &logical) const
+void drawLine(QPainter *painter, const QRect &rect, QPoint from, QPoint to)
 {
-    // Each edge goes to the device pixel nearest to it, as the toolkit clips a widget's area.
-    const QRectF d = toDevice.mapRect(QRectF(logical));
-    return QRect(QPoint(qRound(d.left()), qRound(d.top())),
-        QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
-}
-
-void DevicePixels::fill(const QRect &device, const QColor &colour) const
-{
-    painter->fillRect(toDevice.inverted().mapRect(QRectF(device)), colour);
-}
-
-void DevicePixels::border(const QRect &device, int width, const QColor &colour) const
-{
-    const QRect &r = device;
-    fill(QRect(r.x(), r.y(), r.width(), width), colour);
-    fill(QRect(r.x(), r.bottom() - width + 1, r.width(), width), colour);
-    fill(QRect(r.x(), r.y(), width, r.height()), colour);
-    fill(QRect(r.right() - width + 1, r.y(), width, r.height()), colour);
-}
-
-void DevicePixels::line(QPoint from, QPoint to, int width, const QColor &colour) const
-{
-    // In device pixels: the pen runs through the middle of the width pixels at each end.
-    painter->save();
-    painter->setWorldTransform(toDevice.inverted(), true);
-    painter->setPen(QPen(colour, width));
-    const qreal middle = 0.5 * width - 0.5;
-    painter->drawLine(
-        QPointF(from) + QPointF(middle, middle), QPointF(to) + QPointF(middle, middle));
-    painter->restore();
+    const DevicePixels device(painter);
+    const QRect area = device.rect(rect);
+    const int width = device.width(1);
+    if (from.y() == to.y()) {
+        device.fill(QRect(area.left(), area.top(), area.width(), width), Qt::black);
+        return;
+    }
+    if (from.x() == to.x()) {
+        device.fill(QRect(area.left(), area.top(), width, area.height()), Qt::black);
+        return;
+    }
+    // The end pixels in the corners of the device pixels that the points name.
+    const auto corner = [&](QPoint p) {
+        return QPoint(p.x() == rect.left() ? area.left() : area.right() - width + 1,
+            p.y() == rect.top() ? area.top() : area.bottom() - width + 1);
+    };
+    device.line(corner(from), corner(to), width, Qt::black);
 }
 
 } // namespace platform

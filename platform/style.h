@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look, the same on every desktop: one style, the program's own fonts, and the
-// frames, coloured buttons, borders and lines that the style draws in whole device pixels.
+// frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
 #pragma once
 
 #include <QColor>
 #include <QRect>
 #include <QRgb>
-#include <QTransform>
 
 class QGroupBox;
 class QPainter;
 class QPushButton;
+class QWidget;
 
 namespace platform {
 
@@ -59,34 +59,9 @@ void drawAsProgramFrame(QGroupBox *frame, QColor fill);
 // Whether a widget is a frame that the program's style draws.
 bool isProgramFrame(const QWidget *widget);
 
-// Lines and borders in whole device pixels. On a screen whose device pixel ratio is not a whole
-// number, a line one logical pixel wide would fall between device pixels and be drawn one
-// pixel wide on one side of a control and two (or none) on another. Here a logical pixel of a
-// line is as many whole device pixels as the ratio holds (at least one), the same for every
-// line and border of every window; a control's edges go to the device pixels its own area
-// (and so its clipping) starts and ends at. At ratios 1 and 2 this is exactly what the
-// toolkit draws.
-class DevicePixels
-{
-public:
-    explicit DevicePixels(QPainter *painter);
-
-    // The device pixels that logical pixels of a line or border are wide.
-    int width(int logicalPixels) const { return logicalPixels * unit; }
-    // The device pixels of a rectangle of the painter's logical coordinates.
-    QRect rect(const QRect &logical) const;
-    // Fills device pixels.
-    void fill(const QRect &device, const QColor &colour) const;
-    // A border inside the device rectangle, width device pixels on each side.
-    void border(const QRect &device, int width, const QColor &colour) const;
-    // A straight line, width device pixels wide, from the pixel whose top left corner is from
-    // to the pixel whose top left corner is to, both in device pixels (its ends included).
-    void line(QPoint from, QPoint to, int width, const QColor &colour) const;
-
-private:
-    QPainter *painter;
-    QTransform toDevice;
-    int unit;
-};
+// A line one logical pixel wide in black, in the rectangle of its own widget, between two of the
+// rectangle's corners (a slanting line) or along its top or left edge; from and to are in the
+// rectangle's coordinates. Drawn in whole device pixels, as every line and border is.
+void drawLine(QPainter *painter, const QRect &rect, QPoint from, QPoint to);
 
 } // namespace platform
