@@ -154,7 +154,9 @@ private:
 // first drawn: reading it asks every image plugin of the toolkit whether it reads the arrow's
 // format. Kept for speed: it saves each window's first opening about 1.3 M instructions (Form2's
 // went from 8.7 M to 7.4 M; bench/README.md). Kept for speed too: the coloured buttons and the
-// frames are drawn here rather than by a style sheet each.
+// frames are drawn here rather than by a style sheet each, which Qt would parse, and polish and
+// draw them through its style-sheet style (Form6's six frames cost its first opening 4.1 M
+// instructions; bench/README.md).
 class ProgramStyle : public QProxyStyle
 {
 public:

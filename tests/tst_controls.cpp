@@ -185,15 +185,17 @@ void tst_Controls::colouredButtonsDrawnAsTheirBorderRulesSay()
         pair.window.setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocus);
         b->setDown(pressed);
         b->setEnabled(enabled);
-        [&] { QCOMPARE(b->hasFocus(), focused); }();
         return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const QImage drawn = shot(pair.drawn);
+    QCOMPARE(pair.drawn->hasFocus(), focused);
     if (!keyboardFocus) { // the focus frame tints it
         QCOMPARE(drawn.pixel(drawn.width() / 2, 4) & RGB_MASK,
             (pressed ? c.darker(solidButton::pressedDarker) : c).rgb() & RGB_MASK); // solid fill
     }
-    QCOMPARE(drawn, shot(pair.sheet));
+    const QImage sheet = shot(pair.sheet);
+    QCOMPARE(pair.sheet->hasFocus(), focused);
+    QCOMPARE(drawn, sheet);
 }
 
 // A frame, and the option buttons in it, look exactly as under a style sheet of the program's

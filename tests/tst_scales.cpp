@@ -250,9 +250,10 @@ void tst_Scales::atThisScale()
                     w, r, f->palette().color(f->foregroundRole()).rgb(), unit * f->lineWidth());
             } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
                 const int caption = g->title().isEmpty() ? 0 : g->fontMetrics().height() / 2;
-                const qreal captionEnd = g->title().isEmpty()
-                    ? 0
-                    : qreal(g->fontMetrics().horizontalAdvance(g->title()) + 24) / r.width();
+                // Past the caption and the gap in the line around it.
+                const int captionWidth = g->fontMetrics().horizontalAdvance(g->title() + u' ')
+                    + frameLook::captionLeft + 2 * frameLook::captionPadding + 4;
+                const qreal captionEnd = g->title().isEmpty() ? 0 : qreal(captionWidth) / r.width();
                 shot.checkBorder(w, r.adjusted(0, caption, 0, 0), frameLook::line.colour,
                     unit * frameLook::line.width, captionEnd);
             } else if (auto *b = qobject_cast<QPushButton *>(w); b && isSolidButton(b)) {
