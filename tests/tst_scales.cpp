@@ -29,10 +29,12 @@ constexpr char childVariable[] = "VERTILADA_SCALE_SWEEP";
 // One window's picture as the screen shows it, in device pixels, and what is wrong in it.
 struct Shot
 {
-    explicit Shot(Form *form)
+    Shot(Form *form, int formNumber)
         : form(form)
         , image(form->grab().toImage().convertToFormat(QImage::Format_RGB32))
         , ratio(image.devicePixelRatio())
+        , formNumber(formNumber)
+        , focused(QApplication::focusWidget())
     { }
 
     // The control's logical rectangle in the window.
@@ -147,7 +149,8 @@ struct Shot
     Form *form;
     QImage image;
     qreal ratio;
-    int formNumber = 0;
+    int formNumber;
+    QWidget *focused; // when the picture was taken
     QStringList problems;
 };
 
@@ -208,18 +211,20 @@ void tst_Scales::atThisScale()
         QSKIP("run by linesAndBordersAtEveryScale, once for each factor");
     MessageRecorder messages;
     WindowSet set;
-    QStringList problems;
-    int lineWidth = 0; // of every line and border one logical pixel wide
+    std::vector<Shot> shots;
     for (int number = 1; number <= WindowSet::formCount; ++number) {
         set.goTo(number);
         QCoreApplication::processEvents();
-        Shot shot(set.form(number));
-        shot.formNumber = number;
+        shots.emplace_back(set.form(number), number);
         // The screen's size in whole pixels makes the ratio a little off the factor.
-        QVERIFY(qAbs(shot.ratio - qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) < 0.01);
-        const QList<QWidget *> controls = controlsOf(shot.form->client());
+        QVERIFY(
+            qAbs(shots.back().ratio - qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) < 0.01);
+    }
+    // Every line, in every window, as wide as the others.
+    int lineWidth = 0;
+    for (Shot &shot : shots) {
         QList<Line *> lines;
-        for (QWidget *w : controls) {
+        for (QWidget *w : controlsOf(shot.form->client())) {
             if (auto *line = qobject_cast<Line *>(w))
                 lines.append(line);
         }
@@ -237,17 +242,18 @@ void tst_Scales::atThisScale()
             else if (straight && *fewest != lineWidth)
                 shot.fail(line, u"%1 px wide, other lines %2"_s.arg(*fewest).arg(lineWidth));
         }
-        QVERIFY2(lineWidth > 0 || number != 3, "the calculator's lines were measured");
-        // Before the calculator's lines are measured, the borders of Form1 and Form2 are held to
-        // the width of a logical pixel in whole device pixels, as the lines are.
-        const int unit = lineWidth > 0 ? lineWidth : std::max(1, int(std::floor(shot.ratio)));
-        for (QWidget *w : controls) {
+    }
+    QVERIFY2(lineWidth > 0, "the calculator's lines were measured");
+    // Every border as wide on each side as the lines are, for each logical pixel of its width.
+    QStringList problems;
+    for (Shot &shot : shots) {
+        for (QWidget *w : controlsOf(shot.form->client())) {
             if (!w->isVisibleTo(shot.form))
                 continue;
             const QRect r = shot.place(w);
             if (auto *f = qobject_cast<QFrame *>(w); f && f->frameShape() == QFrame::Box) {
-                shot.checkBorder(
-                    w, r, f->palette().color(f->foregroundRole()).rgb(), unit * f->lineWidth());
+                shot.checkBorder(w, r, f->palette().color(f->foregroundRole()).rgb(),
+                    lineWidth * f->lineWidth());
             } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
                 const int caption = g->title().isEmpty() ? 0 : g->fontMetrics().height() / 2;
                 // Past the caption and the gap in the line around it.
@@ -255,10 +261,11 @@ void tst_Scales::atThisScale()
                     + frameLook::captionLeft + 2 * frameLook::captionPadding + 4;
                 const qreal captionEnd = g->title().isEmpty() ? 0 : qreal(captionWidth) / r.width();
                 shot.checkBorder(w, r.adjusted(0, caption, 0, 0), frameLook::line.colour,
-                    unit * frameLook::line.width, captionEnd);
+                    lineWidth * frameLook::line.width, captionEnd);
             } else if (auto *b = qobject_cast<QPushButton *>(w); b && isSolidButton(b)) {
-                const BorderRule rule = b->hasFocus() ? solidButton::focused : solidButton::normal;
-                shot.checkBorder(w, r, rule.colour, unit * rule.width);
+                const BorderRule rule
+                    = b == shot.focused ? solidButton::focused : solidButton::normal;
+                shot.checkBorder(w, r, rule.colour, lineWidth * rule.width);
             }
         }
         problems += shot.problems;
