@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -133,7 +135,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     Q_UNUSED(accessible);
     MessageBox box(icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
         prompt, QMessageBox::Ok, over);
-    box.setObjectName(QStringLiteral("message"));
+    box.setObjectName(u"message"_s);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

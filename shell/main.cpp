@@ -10,9 +10,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = handleCommandLine(argc, argv))
+    if (const auto status = answerHelpOrVersion(argc, argv))
         return *status;
     platform::Application app(argc, argv);
+    if (const auto status = refuseArgumentsLeft())
+        return *status;
     setUpProgram();
     WindowSet windows;
     windows.start();

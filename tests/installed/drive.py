@@ -18,6 +18,9 @@ import pyatspi
 
 STEP_TIMEOUT = 10  # seconds for any one thing to appear on the screen
 program, screenshot = sys.argv[1], sys.argv[2]
+# The date the program takes for today (its test hook VERTILADA_TODAY), so that no run depends on
+# the day it runs on, nor fails at midnight.
+TODAY = datetime.date(2024, 2, 29)
 started = []  # the program's processes, ended whatever happens
 
 
@@ -67,7 +70,8 @@ def descendants(root, role, name=None, description=None):
 
 class Program:
     def __init__(self):
-        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   VERTILADA_TODAY=TODAY.isoformat())
         env.pop("QT_QPA_PLATFORM", None)
         self.process = subprocess.Popen([program], env=env)
         started.append(self.process)
@@ -252,12 +256,11 @@ def run():
     w = main_window(p)
     press(w, "Ваш календарь")
     w = p.window("Ваш календарь")
-    today = datetime.date.today()
-    expect_text("day of the month", one(w, pyatspi.ROLE_LABEL, description="День"), str(today.day))
-    expect_text("year", one(w, pyatspi.ROLE_LABEL, description="Год"), str(today.year))
+    expect_text("day of the month", one(w, pyatspi.ROLE_LABEL, description="День"), str(TODAY.day))
+    expect_text("year", one(w, pyatspi.ROLE_LABEL, description="Год"), str(TODAY.year))
     type_into(one(w, pyatspi.ROLE_TEXT, "Дата рождения"), "1.1.2000")
     press(w, "Д")
-    days = str((today - datetime.date(2000, 1, 1)).days)
+    days = str((TODAY - datetime.date(2000, 1, 1)).days)
     expect_text("count", one(w, pyatspi.ROLE_TEXT, "Количество прожитых"), days)
     one(w, pyatspi.ROLE_LABEL, "дней")
     log(f"{days} days lived since 1.1.2000")
