@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTransform>
@@ -224,12 +225,17 @@ private:
             return;
         }
         const QFontMetrics &metrics = box.fontMetrics;
-        device.border(device.rect(r.adjusted(0, metrics.height() / 2, 0, 0)), line,
-            QColor::fromRgb(frameLook::line.colour));
         // The text and a blank's room, as the toolkit measures a frame's caption.
         const QSize text = metrics.size(Qt::TextShowMnemonic, box.text + u' ');
         const QRect caption(r.x() + frameLook::captionLeft, r.y(),
             text.width() + 2 * frameLook::captionPadding, text.height());
+        painter->save();
+        // Without a fill to clear it, the line leaves the caption's place out.
+        if (!fill.isValid())
+            painter->setClipRegion(QRegion(r) - caption);
+        device.border(device.rect(r.adjusted(0, metrics.height() / 2, 0, 0)), line,
+            QColor::fromRgb(frameLook::line.colour));
+        painter->restore();
         if (fill.isValid())
             painter->fillRect(caption, fill);
         QPalette palette = box.palette;

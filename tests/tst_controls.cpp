@@ -41,17 +41,18 @@ QPushButton:disabled { color: %6; border: %7; })"_s.arg(fill.name(), cssBorder(n
 }
 
 // The style sheet that draws a frame by the program's rules: the line runs through the middle
-// of the caption's first line.
+// of the caption's first line, and leaves the caption's place out where no fill covers it.
 QString frameSheet(QColor fill, const QGroupBox *frame)
 {
     using namespace frameLook;
     const int captionMiddle = frame->title().isEmpty() ? 0 : frame->fontMetrics().height() / 2;
-    return uR"(QGroupBox { border: %1; margin-top: %2px; background-color: %3;
-    background-clip: margin; }
+    const QString background
+        = fill.isValid() ? u"background-color: %1;"_s.arg(fill.name()) : QString();
+    return uR"(QGroupBox { border: %1; margin-top: %2px; %3 background-clip: margin; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: %4px;
-    padding: 0px %5px; background-color: %3; })"_s.arg(cssBorder(frameLook::line))
+    padding: 0px %5px; %3 })"_s.arg(cssBorder(frameLook::line))
         .arg(captionMiddle)
-        .arg(fill.name())
+        .arg(background)
         .arg(captionLeft)
         .arg(captionPadding);
 }
@@ -204,21 +205,26 @@ void tst_Controls::framesDrawnAsTheirBorderRulesSay_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("without caption") << QString() << false;
-    QTest::newRow("with a caption") << u"Сегодня"_s << false;
-    QTest::newRow("with a bold caption") << u"Сегодня"_s << true;
+    QTest::addColumn<bool>("coloured");
+    QTest::newRow("without caption") << QString() << false << true;
+    QTest::newRow("with a caption") << u"Сегодня"_s << false << true;
+    QTest::newRow("with a bold caption") << u"Сегодня"_s << true << true;
+    QTest::newRow("without caption or colour") << QString() << false << false;
+    QTest::newRow("with a caption, without colour") << u"Сегодня"_s << false << false;
 }
 
 void tst_Controls::framesDrawnAsTheirBorderRulesSay()
 {
     QFETCH(QString, caption);
     QFETCH(bool, bold);
-    const QColor fill(0xFF, 0xFF, 0x80);
+    QFETCH(bool, coloured);
+    const QColor fill = coloured ? QColor(0xFF, 0xFF, 0x80) : QColor();
     Beside<QGroupBox> pair([&](QWidget *window, bool drawn) {
         const TwipRect place { 120, 120, 2055, 1575 };
         QGroupBox *f = nullptr;
         if (drawn) {
-            f = frame(window, u"Frame1", caption, place, fill.rgb() & RGB_MASK,
+            f = frame(window, u"Frame1", caption, place,
+                coloured ? Colour(fill.rgb() & RGB_MASK) : NoColour,
                 bold ? Extras(Bold) : Extras(Plain));
         } else {
             f = new QGroupBox(caption, window);
@@ -237,9 +243,14 @@ void tst_Controls::framesDrawnAsTheirBorderRulesSay()
     pair.window.setAutoFillBackground(true);
     pair.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
-    const QImage a = pair.drawn->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage b = pair.sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(a.pixel(a.width() / 2, a.height() - 5), fill.rgb());
+    // As the window shows them, over its own colour where a frame has none.
+    const auto shown = [&](QGroupBox *f) {
+        return pair.window.grab(f->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = shown(pair.drawn);
+    const QImage b = shown(pair.sheet);
+    if (coloured)
+        QCOMPARE(a.pixel(a.width() / 2, a.height() - 5), fill.rgb());
     QCOMPARE(a.pixel(0, a.height() / 2), QColor::fromRgb(frameLook::line.colour).rgb());
     QCOMPARE(a, b);
 }
