@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Вертилада: the program starts with its main window and ends on "Выход".
-#include "platform/display.h"
+#include "platform/application.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
