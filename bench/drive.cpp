@@ -9,6 +9,7 @@
 // With --release as the last argument, a window left gives back its pixels at once, as the
 // program does some seconds after it was hidden; without, it keeps them, as within those seconds.
 #include "bench/paintwatch.h"
+#include "shell/programs.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 
@@ -20,12 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The main window's button that opens each mini-program window, and that window's "Меню".
-const char16_t *const openButton[]
-    = { u"", u"", u"Command2", u"Command3", u"Command4", u"Command5", u"Command6" };
-const char16_t *const menuButton[]
-    = { u"", u"", u"Command1", u"Command1", u"Command3", u"Command1", u"Command2" };
 
 QPushButton *button(QWidget *form, const char16_t *name)
 {
@@ -44,8 +39,8 @@ int main(int argc, char *argv[])
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
     const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
     const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
-    if (!all && (open < 2 || open > 6)) {
-        std::fprintf(stderr, "usage: drive --all | --open 2..6 [--release]\n");
+    if (!all && (open < 2 || open > windowCount)) {
+        std::fprintf(stderr, "usage: drive --all | --open 2..%d [--release]\n", windowCount);
         return 2;
     }
 
@@ -60,12 +55,13 @@ int main(int argc, char *argv[])
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the
     // window is painted.
+    // The main window's button that opens each mini-program window, and that window's "Меню".
     auto openFromMain = [&](int form) {
-        button(main, openButton[form])->click();
+        button(main, programs[form - 2].button.name)->click();
         watch.wait(windows.form(form));
     };
     auto backToMain = [&](int form) {
-        button(windows.form(form), menuButton[form])->click();
+        button(windows.form(form), programs[form - 2].frame.menuButton.name)->click();
         watch.wait(main);
         if (release)
             windows.form(form)->releaseHiddenPixels();

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look, the same on every desktop: one style, the program's own fonts.
+// The application object, what happens when the window system cannot be reached, and what the
+// program sets on the application before its first window.
 #include "platform/application.h"
 
-#include "platform/fonts.h"
+#include "platform/console.h"
+#include "platform/direction.h"
+#include "platform/style.h"
 
-#include <QApplication>
-#include <QIconEngine>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOptionButton>
+#include <QByteArray>
+#include <QList>
+#include <QString>
 
+#include <mutex>
 #include <optional>
+#include <utility>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,162 +24,136 @@ namespace platform {
 
 namespace {
 
-// A standard icon of a style, made only when it is first drawn or measured.
-class LaterIcon : public QIconEngine
+// A message of Qt's, held back while the window system starts.
+struct HeldMessage
 {
-public:
-    LaterIcon(const QStyle *style, QStyle::StandardPixmap which)
-        : style(style)
-        , which(which)
-    { }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(
-        const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine *clone() const override { return new LaterIcon(style, which); }
-
-private:
-    const QIcon &icon()
-    {
-        if (!made)
-            made = style->standardIcon(which);
-        return *made;
-    }
-
-    const QStyle *style;
-    QStyle::StandardPixmap which;
-    std::optional<QIcon> made;
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
 };
 
-// Fusion. Only the menu bar's extension arrow, which a window shows only when it is made too
-// narrow for its menus, is read when it is first drawn: reading it asks every image plugin of
-// the toolkit whether it reads the arrow's format. Kept for speed: it saves each window's first
-// opening about 1.3 M instructions (Form2's went from 8.7 M to 7.4 M; bench/README.md).
-class ProgramStyle : public QProxyStyle
+std::mutex heldLock;
+QList<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+const char *orNull(const QByteArray &text)
 {
-public:
-    ProgramStyle()
-        : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
-    { }
+    return text.isNull() ? nullptr : text.constData();
+}
 
-    QIcon standardIcon(
-        StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (which == SP_ToolBarHorizontalExtensionButton && !option)
-            return QIcon(new LaterIcon(baseStyle(), which));
-        return QProxyStyle::standardIcon(which, option, widget);
+// The first text in double quotes: Qt names a plugin so.
+QString quoted(const QString &text)
+{
+    const qsizetype open = text.indexOf(u'"');
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'"', open + 1);
+    return close < 0 ? QString() : text.mid(open + 1, close - open - 1);
+}
+
+// What Qt said while it failed, as one line for the user: the cause, and what to check.
+QString failureLine(const QString &fatal)
+{
+    std::optional<QString> xDisplay;
+    bool wayland = false;
+    QString missing, broken;
+    constexpr QStringView noX = u"could not connect to display";
+    for (const HeldMessage &m : held) {
+        if (m.text.startsWith(noX))
+            xDisplay = m.text.mid(noX.size()).trimmed();
+        else if (m.text.startsWith(u"Failed to create wl_display"))
+            wayland = true;
+        else if (m.text.startsWith(u"Could not find the Qt platform plugin") && missing.isEmpty())
+            missing = quoted(m.text);
+        else if (m.text.startsWith(u"Could not load the Qt platform plugin") && broken.isEmpty())
+            broken = quoted(m.text);
     }
-
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-        const QWidget *widget) const override
-    {
-        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-        if (element == CE_PushButton && button && widget
-            && widget->property(solidButtonProperty).toBool()) {
-            drawSolidButton(*button, painter, widget);
-            return;
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
+    if (xDisplay && xDisplay->isEmpty()) {
+        return u"Не удалось подключиться к дисплею: переменная DISPLAY не задана; запустите "
+               "программу в графическом сеансе или задайте DISPLAY"_s;
     }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-        QPainter *painter, const QWidget *widget) const override
-    {
-        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-        if (control == CC_GroupBox && box && widget
-            && widget->property(plainFrameProperty).isValid()) {
-            drawPlainFrame(*box, painter, widget->property(plainFrameProperty).value<QColor>());
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (xDisplay) {
+        return u"Не удалось подключиться к дисплею «%1»: проверьте, что X-сервер запущен и "
+               "переменная DISPLAY указывает на него"_s.arg(*xDisplay);
     }
-
-private:
-    // A frame without a caption: its fill and a plain line around it.
-    void drawPlainFrame(const QStyleOptionGroupBox &box, QPainter *painter, QColor fill) const
-    {
-        const QRect r = box.rect;
-        if (fill.isValid())
-            painter->fillRect(r, fill);
-        const QColor line = QColor::fromRgb(0x808080);
-        painter->fillRect(r.x(), r.y(), r.width(), 1, line);
-        painter->fillRect(r.x(), r.bottom(), r.width(), 1, line);
-        painter->fillRect(r.x(), r.y(), 1, r.height(), line);
-        painter->fillRect(r.right(), r.y(), 1, r.height(), line);
+    if (wayland) {
+        return u"Не удалось подключиться к дисплею Wayland «%1»: проверьте, что композитор "
+               "запущен и переменная WAYLAND_DISPLAY указывает на него"_s.arg(
+                   qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s));
     }
-
-    // A coloured button: its fill, a plain border, the caption centred inside the border, and
-    // the focus frame.
-    void drawSolidButton(
-        const QStyleOptionButton &button, QPainter *painter, const QWidget *widget) const
-    {
-        const bool enabled = button.state & State_Enabled;
-        const bool pressed = button.state & (State_Sunken | State_On);
-        const bool focused = button.state & State_HasFocus;
-        QColor fill = button.palette.color(QPalette::Button);
-        int width = 1;
-        QColor border = QColor::fromRgb(0x7a7a7a);
-        if (focused) {
-            width = 2;
-            border = QColor::fromRgb(0x000000);
-        }
-        if (pressed) {
-            fill = fill.darker(115);
-            width = 2;
-            border = QColor::fromRgb(0x404040);
-        }
-        if (!enabled) {
-            width = 1;
-            border = QColor::fromRgb(0xa8a8a8);
-        }
-        const QRect r = button.rect;
-        painter->fillRect(r, fill);
-        painter->fillRect(r.x(), r.y(), r.width(), width, border);
-        painter->fillRect(r.x(), r.bottom() - width + 1, r.width(), width, border);
-        painter->fillRect(r.x(), r.y(), width, r.height(), border);
-        painter->fillRect(r.right() - width + 1, r.y(), width, r.height(), border);
-
-        QStyleOptionButton caption = button;
-        caption.rect = r.adjusted(width, width, -width, -width);
-        if (!enabled)
-            caption.palette.setColor(QPalette::ButtonText, QColor::fromRgb(0x8c8c8c));
-        baseStyle()->drawControl(CE_PushButtonLabel, &caption, painter, widget);
-        if (focused) {
-            // The style's focus frame, which it draws once the keyboard has moved the focus.
-            QStyleOptionFocusRect frame;
-            frame.QStyleOption::operator=(button);
-            frame.rect = caption.rect;
-            baseStyle()->drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
-        }
+    if (!missing.isEmpty()) {
+        constexpr QStringView plugins = u"Available platform plugins are:";
+        const qsizetype at = fatal.indexOf(plugins);
+        QString available
+            = at < 0 ? QString() : fatal.mid(at + plugins.size()).section(u'\n', 0, 0).trimmed();
+        if (available.endsWith(u'.'))
+            available.chop(1);
+        return u"Не найден модуль оконной системы «%1»: проверьте %2%3"_s.arg(missing,
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? u"установку Qt"_s
+                                                           : u"переменную QT_QPA_PLATFORM"_s,
+            available.isEmpty() ? QString() : u" (есть: %1)"_s.arg(available));
     }
-};
+    if (!broken.isEmpty()) {
+        return u"Не удалось запустить модуль оконной системы «%1»: проверьте установку Qt; "
+               "подробности покажет запуск с QT_DEBUG_PLUGINS=1"_s.arg(broken);
+    }
+    return u"Не удалось запустить оконную систему: проверьте переменные DISPLAY, "
+           "WAYLAND_DISPLAY и QT_QPA_PLATFORM"_s;
+}
+
+// Qt's messages while the window system starts: they wait until it has started, or make the one
+// line when it has failed. A fatal one, where Qt would abort, ends the program with status 1.
+// Debug messages, such as those that QT_DEBUG_PLUGINS asks for, pass at once.
+void duringStart(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        QByteArray line;
+        {
+            std::lock_guard lock(heldLock);
+            line = failureLine(text).toUtf8() + '\n';
+        }
+        [[maybe_unused]] const ssize_t written
+            = write(STDERR_FILENO, line.constData(), size_t(line.size()));
+        showOutputNow();
+        _exit(1);
+    }
+    if (type != QtDebugMsg) {
+        std::lock_guard lock(heldLock);
+        held.append({ type, context.file, context.line, context.function, context.category, text });
+        return;
+    }
+    passOn(type, context, text);
+}
+
+int &watchStart(int &argc)
+{
+    passOn = qInstallMessageHandler(duringStart);
+    return argc;
+}
 
 } // namespace
 
+Application::Application(int &argc, char **argv)
+    : QApplication(watchStart(argc), argv)
+{
+    // Started: what Qt said on the way is said now, as it would have been.
+    qInstallMessageHandler(passOn);
+    std::lock_guard lock(heldLock);
+    for (const HeldMessage &m : std::exchange(held, {})) {
+        const QMessageLogContext context(
+            orNull(m.file), m.line, orNull(m.function), orNull(m.category));
+        passOn(m.type, context, m.text);
+    }
+}
+
 void setUpApplication()
 {
-    QApplication::setStyle(new ProgramStyle);
-    QApplication::setFont(defaultFont());
+    // One style, the program's own fonts.
+    setUpStyle();
     // The program ends on "Выход" only; hiding windows while going between them must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    keepLeftToRight();
 }
 
 } // namespace platform

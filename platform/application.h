@@ -1,20 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look, the same on every desktop: one style, the program's own fonts.
+// The application object, what happens when the window system cannot be reached, and what the
+// program sets on the application before its first window.
 #pragma once
+
+#include <QApplication>
 
 namespace platform {
 
-// Sets the style and the fonts; called once, before the first window.
-void setUpApplication();
+// The program's QApplication. When the window system cannot start (no display, a display that
+// does not answer, a window-system plugin missing or failing) the program writes one line in
+// Russian to the standard error, naming the cause and what to check, and ends with status 1:
+// no abort and no core file. Otherwise Qt's messages of the start pass on as they came.
+class Application : public QApplication
+{
+public:
+    Application(int &argc, char **argv);
+};
 
-// A push button with this property set to true is drawn by the program's style in the solid
-// colour of its palette's Button role, with a plain border: 1 px #7a7a7a, 2 px #000000 while it
-// has the focus, 2 px #404040 around a fill darker by 15 % while it is pressed; #8c8c8c text in
-// a 1 px #a8a8a8 border while it is disabled.
-inline constexpr char solidButtonProperty[] = "solidButton";
-// A group box without a caption that has this property is drawn by the program's style as a
-// plain 1 px #808080 line around the box, filled in the property's colour unless that is invalid.
-inline constexpr char plainFrameProperty[] = "plainFrameFill";
+// Sets up the application once, before the first window, in the order of the lines of its body.
+void setUpApplication();
 
 } // namespace platform

@@ -9,13 +9,21 @@ namespace platform {
 
 namespace {
 ClockOverride *clockOverride = nullptr;
-}
+QDate fixedToday;
+} // namespace
 
 QDate today()
 {
     if (clockOverride)
         return clockOverride->date;
+    if (fixedToday.isValid())
+        return fixedToday;
     return QDate::currentDate();
+}
+
+void fixToday(QDate date)
+{
+    fixedToday = date;
 }
 
 std::chrono::nanoseconds timeOfDay()

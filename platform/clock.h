@@ -11,6 +11,9 @@
 namespace platform {
 
 QDate today();
+// From now on, today() answers this date, unless an override lives; the time of day stays the
+// clock's. The program's test hook (VERTILADA_TODAY, shell/startup.cpp).
+void fixToday(QDate date);
 // Time since midnight, local time, as finely as the system clock tells it.
 std::chrono::nanoseconds timeOfDay();
 

@@ -3,9 +3,11 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #include "platform/controls.h"
 
-#include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/keyboard.h"
+#include "platform/menuclose.h"
+#include "platform/style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,9 +32,10 @@ namespace {
 
 template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extras extras)
 {
-    if (widget->parentWidget()->property(plainFrameProperty).isValid()) {
-        // The controls of a frame take the program's palette, not the window's, as they did
-        // when the frame had a style sheet: an option button's circle is drawn in its shades.
+    const bool inFrame = isProgramFrame(widget->parentWidget());
+    if (inFrame) {
+        // The controls of a frame take the program's palette, not the window's: an option
+        // button's circle is drawn in its shades.
         QPalette palette = QApplication::palette();
         palette.setResolveMask(~QPalette::ResolveMask(0));
         widget->setPalette(palette);
@@ -41,6 +44,12 @@ template <typename W> W *place(W *widget, QStringView name, TwipRect rect, Extra
     widget->setGeometry(rect.toPixels());
     if (extras & Bold)
         widget->setFont(boldCaptionFont());
+    else if (inFrame) {
+        // The program's font, whatever the frame's: a bold frame's caption only is bold.
+        QFont font = QApplication::font();
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        widget->setFont(font);
+    }
     return widget;
 }
 
@@ -130,12 +139,10 @@ QPushButton *button(QWidget *parent, QStringView name, const QString &caption, T
     // Enter presses the focused button, as Space does; outside dialogs Qt does so only for these.
     b->setAutoDefault(true);
     if (colour) {
-        // The program's style fills the button in the exact solid colour, in a border of its own;
-        // the toolkit's style would shade it.
         QPalette palette = b->palette();
         palette.setColor(QPalette::Button, QColor::fromRgb(*colour));
         b->setPalette(palette);
-        b->setProperty(solidButtonProperty, true);
+        drawAsSolidButton(b);
     }
     return b;
 }
@@ -164,6 +171,7 @@ QLineEdit *textBox(QWidget *parent, QStringView name, TwipRect rect, Colour colo
     t->setMaxLength(TextBoxMaxLength);
     t->setAlignment(horizontal(extras) | Qt::AlignVCenter);
     fillBackground(t, colour, QPalette::Base);
+    typeAsTheBoxReads(t);
     return t;
 }
 
@@ -187,21 +195,8 @@ QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, Twip
     Colour colour, Extras extras)
 {
     auto *f = place(new QGroupBox(caption, parent), name, rect, extras);
-    const QString fill = colour ? QColor::fromRgb(*colour).name() : u"transparent"_s;
-    if (caption.isEmpty()) {
-        // A plain line around the frame, drawn by the program's style; the toolkit's own frame
-        // would tint the inside.
-        f->setProperty(plainFrameProperty, colour ? QColor::fromRgb(*colour) : QColor());
-        return f;
-    }
-    // The caption set into the top line. A style sheet turns the palette's fill off, so the
-    // frame's colour is the style sheet's too, over the whole of the frame's rectangle.
-    const int captionMiddle = QFontMetrics(f->font()).height() / 2;
-    f->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: %1px;
-    background-color: %2; background-clip: margin; }
-QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
-    padding: 0px 2px; background-color: %2; })"_s.arg(captionMiddle)
-                         .arg(fill));
+    // The toolkit's own frame would tint the inside.
+    drawAsProgramFrame(f, colour ? QColor::fromRgb(*colour) : QColor());
     return f;
 }
 
@@ -274,14 +269,8 @@ Line::Line(QWidget *parent, TwipPoint from, TwipPoint to)
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // One logical pixel wide: on a screen of ratio r, r device pixels, where a cosmetic pen would
-    // draw one. The pen runs through the middle of the r device pixels of each logical pixel
-    // (device pixel k is centred on k), so that none of it falls outside this widget; at ratio 1
-    // that is the logical pixel itself.
-    painter.setPen(QPen(Qt::black, 1));
-    const qreal middle = 0.5 - 0.5 / devicePixelRatioF();
-    const QPointF shift(middle, middle);
-    painter.drawLine(QPointF(start - pos()) + shift, QPointF(end - pos()) + shift);
+    // Inside this widget, whose rectangle the two points span.
+    drawLine(&painter, rect(), start - pos(), end - pos());
 }
 
 Line *line(QWidget *parent, QStringView name, TwipPoint from, TwipPoint to)
@@ -295,6 +284,7 @@ QMenu *menu(Form *form, QStringView name, const QString &caption)
 {
     QMenu *m = form->menuBar()->addMenu(caption);
     m->setObjectName(name.toString());
+    forgetFocusLinkOnClose(m);
     return m;
 }
 

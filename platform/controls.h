@@ -85,8 +85,8 @@ private:
 Image *image(QWidget *parent, QStringView name, const QString &picture, TwipRect rect,
     Extras extras = Plain);
 
-// A line one pixel wide in black between two points, one logical pixel: two device pixels on a
-// screen of ratio 2; it takes no clicks.
+// A line one logical pixel wide in black between two points, drawn by the program's style in
+// whole device pixels (platform/style.h); it takes no clicks.
 class Line : public QWidget
 {
     Q_OBJECT

@@ -3,7 +3,9 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #include "platform/form.h"
 
+#include "platform/keyboard.h"
 #include "platform/menufocus.h"
+#include "platform/windowreturn.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -63,11 +65,13 @@ Form::Form(Navigator *navigator, const QString &title, TwipSize clientSize, QRgb
     setCentralWidget(clientArea);
     if (hasMenu) {
         menuBar()->setObjectName(u"menuBar"_s);
-        // Alt reaches the menus through the menu bar itself; F10 opens the first one.
+        // F10 opens the first menu; Alt alone does nothing.
         new QShortcut(QKeySequence(Qt::Key_F10), this, this, &Form::openFirstMenu);
         keepMenuFocusForScreenReaders();
+        leaveMenusToF10(this);
     }
     resize(size.toPixels());
+    keepFocusAcrossHiding(this, clientArea);
 }
 
 void Form::openFirstMenu()
@@ -76,7 +80,7 @@ void Form::openFirstMenu()
     if (menus.isEmpty())
         return;
     menuBar()->setActiveAction(menus.first());
-    // As when the menu is opened with Alt and Down: its first item is marked, Enter chooses it.
+    // As a menu opened from the keyboard does: its first item is marked, Enter chooses it.
     if (QMenu *first = menus.first()->menu(); first && !first->actions().isEmpty())
         first->setActiveAction(first->actions().first());
 }
@@ -105,6 +109,8 @@ void Form::setVisible(bool visible)
     }
     if (pixelRelease)
         pixelRelease->stop();
+    if (visible)
+        showNormalNextTime(this);
     QMainWindow::setVisible(visible);
     if (!visible && givesBackPixels && backingStore()) {
         if (!pixelRelease) {

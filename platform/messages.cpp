@@ -3,13 +3,18 @@
 // Message boxes: modal, one "OK", no icon or the error icon; recorded instead of shown in tests.
 #include "platform/messages.h"
 
+#include "platform/dialogplace.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace platform {
 
@@ -73,6 +78,7 @@ protected:
     {
         QMessageBox::showEvent(event);
         keepTitleWidth();
+        centreOnWindow(this, parentWidget());
     }
     bool event(QEvent *event) override
     {
@@ -133,8 +139,10 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     Q_UNUSED(accessible);
     MessageBox box(icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
         prompt, QMessageBox::Ok, over);
-    box.setObjectName(QStringLiteral("message"));
+    box.setObjectName(u"message"_s);
     box.setTextFormat(Qt::PlainText);
+    // The program's own "OK", not the toolkit's translation of it.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 

@@ -11,10 +11,6 @@
 #include <memory>
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace platform {
 
 namespace {
@@ -100,24 +96,6 @@ double decimalFromChars(const char *begin, const char *end)
 // Copies the digits from p on, up to the first other character, and returns where it stopped.
 const char16_t *copyDigits(const char16_t *p, const char16_t *end, char *&out)
 {
-#if defined(__SSE2__)
-    // Eight characters at a time while all eight are digits: a long number reads as fast as
-    // the C library reads it.
-    const __m128i zero = _mm_set1_epi16(u'0');
-    const __m128i belowZero = _mm_set1_epi16(-1);
-    const __m128i aboveNine = _mm_set1_epi16(10);
-    while (end - p >= 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i value = _mm_sub_epi16(chars, zero);
-        const __m128i digit
-            = _mm_and_si128(_mm_cmpgt_epi16(value, belowZero), _mm_cmplt_epi16(value, aboveNine));
-        if (_mm_movemask_epi8(digit) != 0xFFFF)
-            break;
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(chars, chars));
-        p += 8;
-        out += 8;
-    }
-#endif
     while (p != end && char16_t(*p - u'0') <= 9)
         *out++ = char(*p++);
     return p;

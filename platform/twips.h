@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Twips, the unit of every position and size in the windows' layouts.
+// Twips, the unit of every position and size in the windows' layouts: 1440 make an inch.
 #pragma once
 
 #include <QPoint>
@@ -9,12 +9,17 @@
 
 namespace platform {
 
-// At 96 dots per inch 15 twips make one pixel.
-constexpr int twipsPerPixel = 15;
+constexpr int twipsPerInch = 1440;
 
-constexpr int toPixels(int twips)
+// The logical dots per inch that Qt lays text out at, and so the layouts too: 96, where 15
+// twips make one pixel, unless Qt reports another (its scaling off and a larger font DPI, as
+// QT_FONT_DPI=144 gives), so that text and geometry grow together. Read once, when the first
+// control is laid out after the application has started; 96 before.
+int layoutDotsPerInch();
+
+inline int toPixels(int twips)
 {
-    return twips / twipsPerPixel;
+    return twips * layoutDotsPerInch() / twipsPerInch;
 }
 
 struct TwipSize

@@ -18,18 +18,8 @@ public:
     explicit Form1(platform::Navigator *navigator);
 
 private:
-    void onCommand2Click();
-    void onCommand3Click();
-    void onCommand4Click();
-    void onCommand5Click();
-    void onCommand6Click();
     void onCommand1Click();
 
-    QPushButton *Command2;
-    QPushButton *Command3;
-    QPushButton *Command4;
-    QPushButton *Command5;
-    QPushButton *Command6;
     QPushButton *Command1;
     QLabel *Label1;
     QLabel *Label2;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Вертилада: the program starts with its main window and ends on "Выход".
+#include "platform/application.h"
 #include "platform/console.h"
-#include "platform/display.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -12,9 +12,11 @@
 int main(int argc, char *argv[])
 {
     const platform::ConsoleOutput console;
-    if (const auto status = handleCommandLine(argc, argv))
+    if (const auto status = answerHelpOrVersion(argc, argv))
         return *status;
     platform::Application app(argc, argv);
+    if (const auto status = refuseArgumentsLeft())
+        return *status;
     setUpProgram();
     WindowSet windows;
     windows.start();

@@ -5,10 +5,11 @@
 
 namespace platform {
 class Form;
-class Navigator;
-} // namespace platform
+}
+struct Program;
 
 namespace NavFrame {
-// Adds the frame of window formNumber (2 to 6) to it, wired to the navigator.
-void attach(platform::Form *form, int formNumber, platform::Navigator *navigator);
+// Adds the frame of the program's row (shell/programs.h) to its window, wired to the window's
+// navigator.
+void attach(platform::Form *form, const Program &program);
 } // namespace NavFrame

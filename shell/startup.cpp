@@ -5,6 +5,8 @@
 #include "shell/startup.h"
 
 #include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/fontcheck.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,11 +17,24 @@
 #include <QResource>
 #include <QTranslator>
 
+#ifndef VERTILADA_WINDOW_ICON_SIZES
+#error "the build names the window icon's sizes (desktop/CMakeLists.txt)"
+#endif
+
 using namespace Qt::StringLiterals;
 
 void setUpProgram()
 {
-    QApplication::setApplicationName(u"vertilada"_s);
+    // On X11 the windows' class (WM_CLASS) is this name, capitalised as the convention has it; the
+    // desktop entry's StartupWMClass names the same, so that task bars group the windows with
+    // the program's launcher. The instance is the command's name, vertilada.
+    QApplication::setApplicationName(u"Vertilada"_s);
+    // The test hook of the installed program's tests: VERTILADA_TODAY=YYYY-MM-DD is today's date
+    // for the whole run, so that what they expect does not change at midnight. It moves nothing
+    // but the date the calendar counts from; any other value is ignored.
+    if (const QDate day = QDate::fromString(qEnvironmentVariable("VERTILADA_TODAY"), Qt::ISODate);
+        day.isValid())
+        platform::fixToday(day);
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
     // Kept for speed: the icon's pixels are compiled in as tools/iconpixels wrote them from
@@ -28,7 +43,7 @@ void setUpProgram()
     // 64 px only: each new window hands every size to the window system, and the sizes up to
     // 256 px took 2.4 M instructions a window. Both figures: bench/README.md.
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64 }) {
+    for (int size : { VERTILADA_WINDOW_ICON_SIZES }) {
         const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));
         // Kept as they are, so that each new window hands them to the window system as they
         // stand.
@@ -37,6 +52,7 @@ void setUpProgram()
     }
     QApplication::setWindowIcon(icon);
     platform::setUpApplication();
+    platform::warnIfNoCyrillicFont();
 
     // The toolkit's own texts, such as a text box's context menu ("Вставить"), in the language the
     // user's locale asks for (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), from the toolkit's

@@ -4,12 +4,6 @@
 // between them.
 #include "shell/windowset.h"
 
-#include "apps/calculator/form3.h"
-#include "apps/calendar/form5.h"
-#include "apps/lucky7/form2.h"
-#include "apps/quiz/form6.h"
-#include "apps/restaurant/form4.h"
-#include "platform/controls.h"
 #include "platform/timer.h"
 #include "shell/form1.h"
 #include "shell/navframe.h"
@@ -27,34 +21,15 @@ void WindowSet::start()
 
 platform::Form *WindowSet::create(int formNumber)
 {
-    std::unique_ptr<platform::Form> form;
-    switch (formNumber) {
-    case 1:
-        form = std::make_unique<Form1>(this);
-        break;
-    case 2:
-        form = std::make_unique<Form2>(this);
-        break;
-    case 3:
-        form = std::make_unique<Form3>(this);
-        break;
-    case 4:
-        form = std::make_unique<Form4>(this);
-        break;
-    case 5:
-        form = std::make_unique<Form5>(this);
-        break;
-    case 6:
-        form = std::make_unique<Form6>(this);
-        break;
-    default:
-        return nullptr;
+    if (formNumber == 1) {
+        forms[1] = std::make_unique<Form1>(this);
+        return forms[1].get();
     }
-    if (formNumber != 1) {
-        NavFrame::attach(form.get(), formNumber, this);
-        // The main window is the one most returned to: it keeps its pixels.
-        form->setGivesBackPixelsWhenHidden(true);
-    }
+    const Program &program = programs[formNumber - 2];
+    std::unique_ptr<platform::Form> form = program.create(this);
+    NavFrame::attach(form.get(), program);
+    // The main window is the one most returned to: it keeps its pixels.
+    form->setGivesBackPixelsWhenHidden(true);
     forms[formNumber] = std::move(form);
     return forms[formNumber].get();
 }

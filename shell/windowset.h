@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "shell/programs.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +13,7 @@
 class WindowSet : public platform::Navigator
 {
 public:
-    static constexpr int formCount = 6;
+    static constexpr int formCount = windowCount;
 
     WindowSet();
     ~WindowSet() override;

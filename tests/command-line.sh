@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Вертилада contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the built program with each command line of the table, with no display and no platform
-# named: --help and --version answer and end with 0, a wrong command line ends with 2 and says
-# why, and Qt's own options go through to Qt.
+# Runs the built program with each command line of the table: --help and --version answer with
+# no display and no platform named, and end with 0; Qt's own options go through to Qt; what Qt
+# leaves is a wrong command line, which ends with 2 and says why. Qt takes its options when it
+# starts its window system: those cases run on the offscreen platform, which needs no display.
 #   command-line.sh BUILD_DIR
 set -uo pipefail
 # Qt ends with abort() when it finds no platform: no core file for that.
@@ -16,16 +17,18 @@ cases=0
 
 # check LOCALE STATUS STDOUT-PATTERN STDERR-PATTERN ARG...: the program run with ARG... under
 # LC_ALL=LOCALE ends with STATUS, and each stream holds its extended regular expression ("^$":
-# the stream is empty).
+# the stream is empty). It runs with no display and, unless $platform names one, no platform.
+platform=
 check() {
     local locale=$1 status=$2 out=$3 err=$4
     shift 4
     cases=$((cases + 1))
     local got=0
     # The braces keep the shell's own word on an aborted program out of the log.
-    { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$locale" \
-        timeout 10 "$program" "$@" >"$work/out" 2>"$work/err" </dev/null; } 2>/dev/null || got=$?
-    local what="vertilada $* (LC_ALL=$locale)"
+    { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} \
+        LC_ALL="$locale" timeout 10 "$program" "$@" >"$work/out" 2>"$work/err" </dev/null; } \
+        2>/dev/null || got=$?
+    local what="vertilada $* (LC_ALL=$locale${platform:+, QT_QPA_PLATFORM=$platform})"
     if [ "$got" -ne "$status" ]; then
         echo "command line: FAILED: $what ended with $got, not $status" >&2
         failed=1
@@ -57,6 +60,7 @@ check C 0 '^vertilada \(Vertilada\) [0-9]+\.[0-9]+' '^$' --version
 check C.UTF-8 0 '^vertilada \(Вертилада\)' '^$' -platform xcb -reverse --version --help
 check C.UTF-8 0 "^$usage_ru\$" '^$' --help --no-such-option
 # A wrong command line: one line that says what is wrong, then the usage; nothing on stdout.
+platform=offscreen
 check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--frobnicate»$' --frobnicate
 check C.UTF-8 2 '^$' "^$usage_ru\$" --frobnicate
 check C 2 '^$' "^vertilada: unknown option '-x'\$" -x
@@ -65,10 +69,14 @@ check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--he
 check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «file.txt»$' file.txt
 check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «-»$' -
 check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «--help»$' -- --help
-check C.UTF-8 2 '^$' '^vertilada: параметру «-platform» нужно значение$' -style Fusion -platform
-check C 2 '^$' "^vertilada: option '--display' needs a value\$" --display
+# Qt has taken its own options and their values: what it leaves is wrong.
+check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--frobnicate»$' \
+    -style Fusion -qwindowtitle Вертилада --reverse --frobnicate
 # What the terminal would take as a command is shown as '?'.
 check C 2 '^$' "^vertilada: unknown option '-\\?\\[2J'\$" $'-\e[2J'
+platform=
+# Without a display, Qt cannot start to take its options: the window system's line comes first.
+check C.UTF-8 1 '^$' '^Не удалось подключиться к дисплею' --frobnicate
 # Qt's own options reach Qt: a platform that does not exist is refused when Qt loads it (status
 # 1, the window system's line), not by the command line (status 2).
 check C.UTF-8 1 '^$' 'Не найден модуль оконной системы «no-such-platform»' \

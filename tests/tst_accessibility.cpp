@@ -314,7 +314,7 @@ void tst_Accessibility::optionsAreGroupedUnderTheirQuestion()
     WindowSet windows;
     windows.goTo(6);
     Form *f = windows.form(6);
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= WindowSet::formCount; ++n) {
         QAccessibleInterface *group = accessibleOf(child<QGroupBox>(f, u"Frame%1"_s.arg(n)));
         QCOMPARE(group->text(QAccessible::Name), child<QLabel>(f, u"Label%1"_s.arg(n))->text());
         QCOMPARE(group->childCount(), 3);

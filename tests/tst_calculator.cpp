@@ -59,8 +59,6 @@ private slots:
     void longestResultsFitTheirLabel();
     void operatorAndEqualsSignsAreDrawn_data();
     void operatorAndEqualsSignsAreDrawn();
-    void rowControlsSpots_data();
-    void rowControlsSpots();
 
 private:
     // Types both numbers of a row and presses its button; returns what the label shows.
@@ -316,38 +314,6 @@ void tst_Calculator::operatorAndEqualsSignsAreDrawn()
         QCOMPARE(QColor(shot.pixel(p)), QColor(Qt::black));
     const QPoint beside = quarter + (a.y() == b.y() ? QPoint(0, 3) : QPoint(3, 0));
     QCOMPARE(QColor(shot.pixel(beside)), QColor(0x80FF80));
-}
-
-void tst_Calculator::rowControlsSpots_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addRow("Text1") << u"Text1"_s << QRect(360, 360, 855, 615);
-    QTest::addRow("Text11") << u"Text11"_s << QRect(1920, 3600, 855, 615);
-    QTest::addRow("LbResult") << u"LbResult"_s << QRect(3600, 360, 975, 615);
-    QTest::addRow("LbResult4") << u"LbResult4"_s << QRect(3600, 3600, 975, 615);
-    QTest::addRow("Command3") << u"Command3"_s << QRect(4920, 360, 1575, 615);
-    QTest::addRow("Command6") << u"Command6"_s << QRect(4920, 3600, 1575, 615);
-}
-
-void tst_Calculator::rowControlsSpots()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    auto *w = control<QWidget>(name);
-    QCOMPARE(w->geometry(),
-        (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
-    QVERIFY(!w->font().bold());
-    if (auto *text = qobject_cast<QLineEdit *>(w)) {
-        QCOMPARE(text->text(), QString());
-        QVERIFY(text->alignment() & Qt::AlignLeft);
-    }
-    if (auto *result = qobject_cast<QLabel *>(w)) {
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(result->frameShape(), QFrame::Box);
-        QCOMPARE(
-            QColor(result->grab().toImage().pixel(0, result->height() / 2)), QColor(Qt::black));
-    }
 }
 
 QTEST_MAIN(tst_Calculator)

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window without a mouse: Tab in reading order, Space and Enter on buttons, the arrow keys in
-// an option group, F10 and Alt to the menus.
+// an option group, F10 to the menus; the keypad's decimal key, Alt with a letter and Alt alone in a
+// text box.
 #include "platform/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -70,6 +72,9 @@ private slots:
     void spaceAndEnterPressTheFocusedButton();
     void menusOpenWithF10AndAlt_data();
     void menusOpenWithF10AndAlt();
+    void keysTypedIntoANumberBox_data();
+    void keysTypedIntoANumberBox();
+    void keypadDecimalComputes();
 };
 
 void tst_Keyboard::tabFollowsReadingOrder_data()
@@ -214,18 +219,131 @@ void tst_Keyboard::menusOpenWithF10AndAlt()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTest::keyClick(f->menuBar(), Qt::Key_Escape);
 
-    // Alt pressed and released alone marks the first menu; Down opens it.
+    // Alt pressed and released alone leaves the menus alone: the focus stays, and what is typed
+    // next goes where it went before.
     focused = f->focusWidget();
     QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(focused, Qt::Key_Alt);
-    QCOMPARE(f->menuBar()->activeAction(), bar[0]);
-    QTest::keyClick(f->menuBar(), Qt::Key_Down);
+    QVERIFY(!f->menuBar()->activeAction());
+    QCOMPARE(f->focusWidget(), focused);
+    QVERIFY(!f->menuBar()->hasFocus());
+
+    // F10 again, and Down: the menu marks its first item, the return to the main window.
+    QTest::keyClick(focused, Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), bar[0]->menu());
-    // Opened from the keyboard, the menu marks its first item, the return to the main window.
     QVERIFY(bar[0]->menu()->activeAction());
     QCOMPARE(bar[0]->menu()->activeAction()->objectName(), u"mnu1"_s);
     QTest::keyClick(bar[0]->menu(), Qt::Key_Return);
     QTRY_COMPARE(windows.shown(), windows.form(1));
+}
+
+// One key as the window system reports it: its code, its modifiers and the text it types.
+struct Key
+{
+    Qt::Key code;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+using Keys = QList<Key>;
+Q_DECLARE_METATYPE(Keys)
+
+void tst_Keyboard::keysTypedIntoANumberBox_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QString>("typed");
+    const auto digit = [](char c) {
+        return Key { Qt::Key(Qt::Key_0 + (c - '0')), Qt::NoModifier, QString(QChar(c)) };
+    };
+    const auto pad = [](char c) {
+        return Key { Qt::Key(Qt::Key_0 + (c - '0')), Qt::KeypadModifier, QString(QChar(c)) };
+    };
+    // The keypad's decimal key: "," under the Russian layout (KP_Separator), "." under the Latin
+    // one (KP_Decimal), the Arabic separator under some layouts.
+    const Key padComma { Qt::Key_Comma, Qt::KeypadModifier, u","_s };
+    const Key padPoint { Qt::Key_Period, Qt::KeypadModifier, u"."_s };
+    const Key padArabic { Qt::Key_Period, Qt::KeypadModifier, u"\u066B"_s };
+    const Key rowComma { Qt::Key_Comma, Qt::NoModifier, u","_s };
+    const Key rowPoint { Qt::Key_Period, Qt::NoModifier, u"."_s };
+    const Key alt { Qt::Key_Alt, Qt::AltModifier, {} };
+    QTest::addRow("keypad comma, calculator")
+        << 3 << u"Text1"_s << Keys { pad('1'), padComma, pad('5') } << u"1.5"_s;
+    QTest::addRow("keypad point, calculator")
+        << 3 << u"Text2"_s << Keys { pad('1'), padPoint, pad('5') } << u"1.5"_s;
+    QTest::addRow("keypad Arabic separator, calculator")
+        << 3 << u"Text4"_s << Keys { pad('2'), padArabic, pad('5') } << u"2.5"_s;
+    QTest::addRow("keypad comma, quantity")
+        << 4 << u"Text1"_s << Keys { pad('0'), padComma, pad('5') } << u"0.5"_s;
+    QTest::addRow("keypad comma, birth date")
+        << 5 << u"Text1"_s
+        << Keys { pad('0'), pad('1'), padComma, pad('0'), pad('2'), padComma, pad('2'), pad('0'),
+               pad('0'), pad('0') }
+        << u"01.02.2000"_s;
+    // The main rows type what they type.
+    QTest::addRow("main row comma and point")
+        << 3 << u"Text1"_s << Keys { digit('1'), rowComma, digit('5'), rowPoint } << u"1,5."_s;
+    // Alt with a letter types nothing, with Shift too, in either layout; Ctrl+Alt (the AltGr of
+    // some keyboards) still types.
+    QTest::addRow("Alt+letter") << 3 << u"Text1"_s
+                                << Keys { digit('1'), { Qt::Key_A, Qt::AltModifier, u"ф"_s },
+                                       { Qt::Key_F, Qt::AltModifier, u"f"_s },
+                                       { Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, u"F"_s },
+                                       { Qt::Key_2, Qt::AltModifier, u"2"_s }, digit('2') }
+                                << u"12"_s;
+    QTest::addRow("AltGr") << 3 << u"Text1"_s
+                           << Keys { digit('1'),
+                                  { Qt::Key_E, Qt::AltModifier | Qt::ControlModifier, u"€"_s } }
+                           << u"1€"_s;
+    // Alt alone between digits loses none of them.
+    QTest::addRow("Alt alone") << 3 << u"Text1"_s
+                               << Keys { digit('1'), alt, digit('2'), digit('3') } << u"123"_s;
+    QTest::addRow("Alt alone, birth date")
+        << 5 << u"Text1"_s << Keys { digit('1'), alt, digit('2'), alt, alt, digit('3') }
+        << u"123"_s;
+}
+
+void tst_Keyboard::keysTypedIntoANumberBox()
+{
+    QFETCH(int, form);
+    QFETCH(QString, box);
+    QFETCH(Keys, keys);
+    QFETCH(QString, typed);
+    MessageRecorder messages;
+    WindowSet windows;
+    Form *f = showActive(windows, form);
+    auto *edit = child<QLineEdit>(f, box);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    for (const Key &k : keys) {
+        // Each key goes to the control that has the focus then, as the window system sends it.
+        QWidget *to = QApplication::focusWidget();
+        QVERIFY(to);
+        QTest::sendKeyEvent(QTest::Press, to, k.code, k.text, k.modifiers);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), k.code, k.text,
+            k.code == Qt::Key_Alt ? Qt::NoModifier : k.modifiers);
+    }
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    if (f->menuBar())
+        QVERIFY(!f->menuBar()->activeAction());
+}
+
+// What the keypad types is what the calculator reads: 1,5 + 1 on the keypad under the Russian
+// layout makes 2.5, not 2.
+void tst_Keyboard::keypadDecimalComputes()
+{
+    MessageRecorder messages;
+    WindowSet windows;
+    Form *f = showActive(windows, 3);
+    auto *first = child<QLineEdit>(f, u"Text1");
+    QTest::keyClick(first, Qt::Key_1, Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, first, Qt::Key_Comma, u","_s, Qt::KeypadModifier);
+    QTest::keyClick(first, Qt::Key_5, Qt::KeypadModifier);
+    QTest::keyClicks(child<QLineEdit>(f, u"Text2"), u"1"_s);
+    child<QPushButton>(f, u"Command3")->click();
+    QCOMPARE(first->text(), u"1.5"_s);
+    QCOMPARE(child<QLabel>(f, u"LbResult")->text(), u"2,5"_s);
 }
 
 QTEST_MAIN(tst_Keyboard)

@@ -131,8 +131,8 @@ private slots:
     void controls();
     void controlsShowTheirColour_data();
     void controlsShowTheirColour();
-    void mainWindowSpots_data();
-    void mainWindowSpots();
+    void spots_data();
+    void spots();
     void photographFillsItsFrame();
     void missingControlFailsOneTestOnly();
 
@@ -227,27 +227,101 @@ void tst_Layout::controlsShowTheirColour()
                 .arg(QColor(colour).name())));
 }
 
-void tst_Layout::mainWindowSpots_data()
+// A few controls of every window, each row as the window's layout line gives it: the twips are
+// relative to the control's frame, a line's give its two end points. Frames, boxes and buttons
+// show the caption; labels and boxes take their border and alignment from the extras.
+void tst_Layout::spots_data()
 {
+    QTest::addColumn<int>("form");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<bool>("bold");
-    QTest::addRow("Command2") << u"Command2"_s << QRect(3720, 240, 2535, 495) << false;
-    QTest::addRow("Command5") << u"Command5"_s << QRect(3720, 2400, 2535, 495) << false;
-    QTest::addRow("Command1") << u"Command1"_s << QRect(6720, 3720, 975, 615) << true;
-    QTest::addRow("Label2") << u"Label2"_s << QRect(480, 4080, 2415, 375) << false;
+    QTest::addColumn<Extras>("extras");
+    auto row = [](int form, const QString &name, const QString &caption, QRect twips,
+                   Extras extras = Plain) {
+        QTest::addRow("Form%d %s", form, qPrintable(name))
+            << form << name << caption << twips << extras;
+    };
+    row(1, u"Command2"_s, u"Счастливая 7"_s, { 3720, 240, 2535, 495 });
+    row(1, u"Command5"_s, u"Ваш календарь"_s, { 3720, 2400, 2535, 495 });
+    row(1, u"Command1"_s, u"Выход"_s, { 6720, 3720, 975, 615 }, Bold);
+    row(1, u"Label2"_s, u"Тивалена"_s, { 480, 4080, 2415, 375 }, Centred);
+
+    row(2, u"Label2"_s,
+        u"Правила игры: если после старта в одном из окон появилась цифра 7, то вы выигрываете и "
+        "появляется картинка."_s,
+        { 240, 120, 4935, 495 });
+    row(2, u"Image1"_s, QString(), { 240, 1080, 3060, 2310 }, Border);
+    row(2, u"Command3"_s, u"Старт"_s, { 3840, 1440, 1575, 855 });
+    row(2, u"Label5"_s, QString(), { 2640, 3600, 615, 495 }, Border);
+
+    row(3, u"Text1"_s, QString(), { 360, 360, 855, 615 });
+    row(3, u"Text11"_s, QString(), { 1920, 3600, 855, 615 });
+    row(3, u"LbResult"_s, QString(), { 3600, 360, 975, 615 }, Border);
+    row(3, u"LbResult4"_s, QString(), { 3600, 3600, 975, 615 }, Border);
+    row(3, u"Command3"_s, u"Сложить"_s, { 4920, 360, 1575, 615 });
+    row(3, u"Command6"_s, u"Разделить"_s, { 4920, 3600, 1575, 615 });
+
+    row(4, u"Check6, taller"_s, u"Черная карта"_s, { 360, 3720, 1455, 375 });
+    row(4, u"Check7"_s, u"Картошка"_s, { 4200, 1320, 1215, 255 });
+    row(4, u"Label13"_s, u"20"_s, { 6600, 3720, 735, 255 });
+    row(4, u"Label15"_s, u"Кол-во и цена"_s, { 2280, 840, 1455, 375 }, Centred);
+    row(4, u"Command1"_s, u"Заказ сделан!"_s, { 3960, 4920, 1575, 375 });
+
+    row(5, u"Label1"_s, u"Введите дату рождения в формате Д.М.Г"_s, { 240, 120, 2535, 735 },
+        Bold | Centred);
+    row(5, u"Text1"_s, QString(), { 120, 1320, 2655, 615 }, Bold | Centred);
+    row(5, u"Frame1"_s, u"Сегодня"_s, { 3120, 840, 3015, 1695 }, Bold);
+    row(5, u"Label6"_s, u"Количество прожитых"_s, { 6600, 120, 2535, 255 }, Bold);
+    row(5, u"Command5"_s, u"С"_s, { 8760, 2400, 495, 495 }, Bold);
+
+    row(6, u"Label1"_s, u"В каком слове произнисится мягкий глухой шипящий согласный?"_s,
+        { 960, 0, 3855, 615 }, Border);
+    row(6, u"Label5"_s, u"Шейный отдел позвоночника млекопитающих состоит из:"_s,
+        { 5280, 2640, 3855, 615 }, Border);
+    row(6, u"Frame3"_s, QString(), { 2040, 6000, 2055, 1575 });
+    row(6, u"Option5"_s, u"фенОмен"_s, { 240, 720, 1575, 255 });
+    row(6, u"Option16"_s, u"2 камер"_s, { 240, 240, 1575, 315 });
+    row(6, u"Command1"_s, u"Готово"_s, { 4320, 7680, 1575, 495 }, Bold);
+    row(6, u"Line1"_s, QString(), QRect(QPoint(5040, 0), QPoint(5040, 7560)));
 }
 
-void tst_Layout::mainWindowSpots()
+void tst_Layout::spots()
 {
+    QFETCH(int, form);
     QFETCH(QString, name);
+    QFETCH(QString, caption);
     QFETCH(QRect, twips);
-    QFETCH(bool, bold);
-    set.goTo(1);
-    auto *w = child<QWidget>(set.form(1), name);
+    QFETCH(Extras, extras);
+    MessageRecorder messages;
+    set.goTo(form);
+    // A row's name may say more after a comma.
+    auto *w = child<QWidget>(set.form(form), name.section(u',', 0, 0));
+    if (auto *l = qobject_cast<Line *>(w)) {
+        QCOMPARE(l->from(), (TwipPoint { twips.left(), twips.top() }).toPixels());
+        QCOMPARE(l->to(), (TwipPoint { twips.right(), twips.bottom() }).toPixels());
+        return;
+    }
     QCOMPARE(w->geometry(),
         (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
-    QCOMPARE(w->font().bold(), bold);
+    QCOMPARE(w->font().bold(), bool(extras & Bold));
+    const Qt::Alignment aligned = extras & Centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (auto *image = qobject_cast<Image *>(w)) {
+        QCOMPARE(image->frameShape(), extras & Border ? QFrame::Box : QFrame::NoFrame);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(l->text(), caption);
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, aligned);
+        QCOMPARE(l->frameShape(), extras & Border ? QFrame::Box : QFrame::NoFrame);
+        if (extras & Border)
+            QCOMPARE(QColor(l->grab().toImage().pixel(0, l->height() / 2)), QColor(Qt::black));
+    } else if (auto *text = qobject_cast<QLineEdit *>(w)) {
+        QCOMPARE(text->text(), caption);
+        QCOMPARE(text->alignment() & Qt::AlignHorizontal_Mask, aligned);
+    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        QCOMPARE(g->title(), caption);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        QCOMPARE(b->text(), caption);
+    }
 }
 
 void tst_Layout::photographFillsItsFrame()

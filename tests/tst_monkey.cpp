@@ -23,7 +23,6 @@
 #include <QRadioButton>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <random>
 
@@ -101,6 +100,20 @@ const QString &megabyte()
     return digits;
 }
 
+// What the user can see and reach in the window shown, gathered before each event.
+struct Scene
+{
+    Form *form = nullptr;
+    bool onMain = false; // the main window is shown
+    QList<QPushButton *> stay, exit; // the buttons, "Выход" apart
+    QList<QAction *> items, exitItems; // the menu items, "Выход" apart
+    QList<QCheckBox *> checks;
+    QList<QRadioButton *> options;
+    QList<Image *> images;
+    QList<QLineEdit *> boxes;
+    Timer *timer = nullptr; // the test's, while it runs
+};
+
 class Monkey
 {
 public:
@@ -130,7 +143,26 @@ private:
     template <typename T> T *pick(const QList<T *> &list) { return list.at(below(list.size())); }
 
     void startWindows();
+    Scene scene();
     QString event();
+    // The user's actions, each with its weight in a thousand in the scene (0: not possible
+    // there), and what it does; event() picks one by weight.
+    struct Action
+    {
+        int (*weight)(const Scene &);
+        QString (Monkey::*act)(const Scene &);
+    };
+    static const Action actions[];
+    QString clickButton(const Scene &s);
+    QString triggerItem(const Scene &s);
+    QString tick(const Scene &s);
+    QString choose(const Scene &s);
+    QString clickPicture(const Scene &s);
+    QString typeInto(const Scene &s);
+    QString fireTimer(const Scene &s);
+    QString closeWindow(const Scene &s);
+    QString clickExit(const Scene &s);
+    QString triggerExitItem(const Scene &s);
     QString type(QLineEdit *box);
     void noteNewWindows();
     void record(Form *form);
@@ -231,121 +263,148 @@ QString Monkey::type(QLineEdit *box)
     }
 }
 
+Scene Monkey::scene()
+{
+    Scene s;
+    s.form = windows->shown();
+    s.onMain = s.form == windows->form(1);
+    for (QPushButton *b : usable<QPushButton>(s.form))
+        (b->text() == u"Выход" ? s.exit : s.stay).append(b);
+    for (QMenu *menu : s.form->findChildren<QMenu *>()) {
+        for (QAction *a : menu->actions()) {
+            if (a->isEnabled() && !a->isSeparator() && !a->menu())
+                (a->text() == u"Выход" ? s.exitItems : s.items).append(a);
+        }
+    }
+    s.checks = usable<QCheckBox>(s.form);
+    s.options = usable<QRadioButton>(s.form);
+    s.images = usable<Image>(s.form);
+    s.boxes = usable<QLineEdit>(s.form);
+    Timer *timer = windows->form(6) ? windows->form(6)->findChild<Timer *>(u"Timer1"_s) : nullptr;
+    s.timer = timer && timer->isRunning() ? timer : nullptr;
+    return s;
+}
+
+// clang-format off
+const Monkey::Action Monkey::actions[] = {
+    { [](const Scene &s) { return s.stay.isEmpty() ? 0 : 320; },     &Monkey::clickButton },
+    { [](const Scene &s) { return s.items.isEmpty() ? 0 : 100; },    &Monkey::triggerItem },
+    { [](const Scene &s) { return s.checks.isEmpty() ? 0 : 80; },    &Monkey::tick },
+    { [](const Scene &s) { return s.options.isEmpty() ? 0 : 80; },   &Monkey::choose },
+    { [](const Scene &s) { return s.images.isEmpty() ? 0 : 40; },    &Monkey::clickPicture },
+    { [](const Scene &s) { return s.boxes.isEmpty() ? 0 : 300; },    &Monkey::typeInto },
+    { [](const Scene &s) { return s.timer ? 30 : 0; },               &Monkey::fireTimer },
+    // Closing the main window ends the program, as "Выход" does: both are kept rare so that a
+    // run of the program lasts long enough to build up state.
+    { [](const Scene &s) { return s.onMain ? 3 : 30; },              &Monkey::closeWindow },
+    { [](const Scene &s) { return s.exit.isEmpty() ? 0 : 3; },       &Monkey::clickExit },
+    { [](const Scene &s) { return s.exitItems.isEmpty() ? 0 : 2; },  &Monkey::triggerExitItem },
+};
+// clang-format on
+
 QString Monkey::event()
 {
-    Form *form = windows->shown();
     programWrites.clear();
     // The time of day seeds the game's draws; a new one for every event keeps them varied and
     // the run reproducible.
     clock.set(clock.date, QTime::fromMSecsSinceStartOfDay(below(86400000)));
-
-    const auto buttons = usable<QPushButton>(form);
-    QList<QPushButton *> stay, exit;
-    for (QPushButton *b : buttons)
-        (b->text() == u"Выход" ? exit : stay).append(b);
-    QList<QAction *> items, exitItems;
-    for (QMenu *menu : form->findChildren<QMenu *>()) {
-        for (QAction *a : menu->actions()) {
-            if (a->isEnabled() && !a->isSeparator() && !a->menu())
-                (a->text() == u"Выход" ? exitItems : items).append(a);
-        }
-    }
-    const auto checks = usable<QCheckBox>(form);
-    const auto options = usable<QRadioButton>(form);
-    const auto images = usable<Image>(form);
-    const auto boxes = usable<QLineEdit>(form);
-    Timer *timer = windows->form(6) ? windows->form(6)->findChild<Timer *>(u"Timer1"_s) : nullptr;
-
-    // What the user can do in this window, each with its weight in a thousand.
-    struct Choice
-    {
-        int weight;
-        std::function<QString()> act;
-    };
-    QList<Choice> choices;
-    auto offer = [&](bool possible, int weight, std::function<QString()> act) {
-        if (possible)
-            choices.append({ weight, std::move(act) });
-    };
-    offer(!stay.isEmpty(), 320, [&] {
-        QPushButton *b = pick(stay);
-        const QString what = u"click %1 \"%2\""_s.arg(b->objectName(), b->text());
-        // The calendar's count buttons write their count into Text2.
-        if (form == windows->form(5) && b->objectName() != u"Command1")
-            programWrites = u"Text2"_s;
-        ++counts[u"button"_s];
-        b->click();
-        return what;
-    });
-    offer(!items.isEmpty(), 100, [&] {
-        QAction *a = pick(items);
-        ++counts[u"menu item"_s];
-        a->trigger();
-        return u"menu %1 \"%2\""_s.arg(a->objectName(), a->text());
-    });
-    offer(!checks.isEmpty(), 80, [&] {
-        QCheckBox *c = pick(checks);
-        ++counts[u"check box"_s];
-        c->click();
-        ticked[c] = c->isChecked();
-        return u"tick %1"_s.arg(c->objectName());
-    });
-    offer(!options.isEmpty(), 80, [&] {
-        QRadioButton *o = pick(options);
-        ++counts[u"option button"_s];
-        o->click();
-        for (QRadioButton *other : form->findChildren<QRadioButton *>())
-            ticked[other] = other->isChecked();
-        return u"choose %1"_s.arg(o->objectName());
-    });
-    offer(!images.isEmpty(), 40, [&] {
-        Image *i = pick(images);
-        ++counts[u"picture"_s];
-        QTest::mouseClick(i, Qt::LeftButton);
-        return u"click picture %1"_s.arg(i->objectName());
-    });
-    offer(!boxes.isEmpty(), 300, [&] {
-        QLineEdit *box = pick(boxes);
-        ++counts[u"typing"_s];
-        const QString what = u"type into %1: "_s.arg(box->objectName()) + type(box);
-        typed[box] = box->text();
-        return what;
-    });
-    offer(timer && timer->isRunning(), 30, [&] {
-        ++counts[u"timer"_s];
-        timer->fire();
-        return u"Timer1 fires"_s;
-    });
-    // Closing the main window ends the program, as "Выход" does: both are kept rare so that a
-    // run of the program lasts long enough to build up state.
-    offer(true, form == windows->form(1) ? 3 : 30, [&] {
-        ++counts[u"close"_s];
-        const QString what = u"close \"%1\" by its title bar"_s.arg(form->windowTitle());
-        form->close();
-        return what;
-    });
-    offer(!exit.isEmpty(), 3, [&] {
-        QPushButton *b = pick(exit);
-        ++counts[u"Выход"_s];
-        b->click();
-        return u"click %1 \"Выход\""_s.arg(b->objectName());
-    });
-    offer(!exitItems.isEmpty(), 2, [&] {
-        ++counts[u"Выход"_s];
-        exitItems.first()->trigger();
-        return u"menu mnu2 \"Выход\""_s;
-    });
-
+    const Scene s = scene();
     int total = 0;
-    for (const Choice &c : choices)
-        total += c.weight;
+    for (const Action &a : actions)
+        total += a.weight(s);
     int roll = below(total);
-    for (const Choice &c : choices) {
-        if (roll < c.weight)
-            return c.act();
-        roll -= c.weight;
+    for (const Action &a : actions) {
+        if (roll < a.weight(s))
+            return (this->*a.act)(s);
+        roll -= a.weight(s);
     }
     Q_UNREACHABLE();
+}
+
+QString Monkey::clickButton(const Scene &s)
+{
+    QPushButton *b = pick(s.stay);
+    const QString what = u"click %1 \"%2\""_s.arg(b->objectName(), b->text());
+    // The calendar's count buttons write their count into Text2.
+    if (s.form == windows->form(5) && b->objectName() != u"Command1")
+        programWrites = u"Text2"_s;
+    ++counts[u"button"_s];
+    b->click();
+    return what;
+}
+
+QString Monkey::triggerItem(const Scene &s)
+{
+    QAction *a = pick(s.items);
+    ++counts[u"menu item"_s];
+    a->trigger();
+    return u"menu %1 \"%2\""_s.arg(a->objectName(), a->text());
+}
+
+QString Monkey::tick(const Scene &s)
+{
+    QCheckBox *c = pick(s.checks);
+    ++counts[u"check box"_s];
+    c->click();
+    ticked[c] = c->isChecked();
+    return u"tick %1"_s.arg(c->objectName());
+}
+
+QString Monkey::choose(const Scene &s)
+{
+    QRadioButton *o = pick(s.options);
+    ++counts[u"option button"_s];
+    o->click();
+    for (QRadioButton *other : s.form->findChildren<QRadioButton *>())
+        ticked[other] = other->isChecked();
+    return u"choose %1"_s.arg(o->objectName());
+}
+
+QString Monkey::clickPicture(const Scene &s)
+{
+    Image *i = pick(s.images);
+    ++counts[u"picture"_s];
+    QTest::mouseClick(i, Qt::LeftButton);
+    return u"click picture %1"_s.arg(i->objectName());
+}
+
+QString Monkey::typeInto(const Scene &s)
+{
+    QLineEdit *box = pick(s.boxes);
+    ++counts[u"typing"_s];
+    const QString what = u"type into %1: "_s.arg(box->objectName()) + type(box);
+    typed[box] = box->text();
+    return what;
+}
+
+QString Monkey::fireTimer(const Scene &s)
+{
+    ++counts[u"timer"_s];
+    s.timer->fire();
+    return u"Timer1 fires"_s;
+}
+
+QString Monkey::closeWindow(const Scene &s)
+{
+    ++counts[u"close"_s];
+    const QString what = u"close \"%1\" by its title bar"_s.arg(s.form->windowTitle());
+    s.form->close();
+    return what;
+}
+
+QString Monkey::clickExit(const Scene &s)
+{
+    QPushButton *b = pick(s.exit);
+    ++counts[u"Выход"_s];
+    b->click();
+    return u"click %1 \"Выход\""_s.arg(b->objectName());
+}
+
+QString Monkey::triggerExitItem(const Scene &s)
+{
+    ++counts[u"Выход"_s];
+    s.exitItems.first()->trigger();
+    return u"menu mnu2 \"Выход\""_s;
 }
 
 QString Monkey::check()

@@ -80,15 +80,15 @@ void tst_Navigation::paths_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("to");
-    for (int target = 2; target <= 6; ++target)
+    for (int target = 2; target <= WindowSet::formCount; ++target)
         QTest::addRow("Form1 Command%d -> Form%d", target, target)
             << 1 << u"Command%1"_s.arg(target) << target;
-    for (int from = 2; from <= 6; ++from) {
+    for (int from = 2; from <= WindowSet::formCount; ++from) {
         const QString menu = QString::fromUtf16(menuButton[from]);
         QTest::addRow("Form%d %s (Меню) -> Form1", from, qPrintable(menu)) << from << menu << 1;
         QTest::addRow("Form%d mnu1 -> Form1", from) << from << u"mnu1"_s << 1;
         int item = 3;
-        for (int target = 2; target <= 6; ++target) {
+        for (int target = 2; target <= WindowSet::formCount; ++target) {
             if (target == from)
                 continue;
             QTest::addRow("Form%d mnu%d -> Form%d", from, item, target)
@@ -118,7 +118,7 @@ void tst_Navigation::exits_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("control");
     QTest::addRow("Form1 Command1 (Выход)") << 1 << u"Command1"_s;
-    for (int from = 2; from <= 6; ++from) {
+    for (int from = 2; from <= WindowSet::formCount; ++from) {
         const QString exit = QString::fromUtf16(exitButton[from]);
         QTest::addRow("Form%d %s (Выход)", from, qPrintable(exit)) << from << exit;
         QTest::addRow("Form%d mnu2", from) << from << u"mnu2"_s;
@@ -203,12 +203,12 @@ void tst_Navigation::windowsAreCreatedOnceAndKeepTheirState()
     MessageRecorder messages;
     WindowSet windows;
     windows.start();
-    for (int i = 2; i <= 6; ++i) {
+    for (int i = 2; i <= WindowSet::formCount; ++i) {
         windows.goTo(i);
         QVERIFY(windows.form(i)->isLoaded());
     }
     QList<Form *> first;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= WindowSet::formCount; ++i)
         first.append(windows.form(i));
     for (int round = 0; round < 2; ++round) {
         for (int i = 6; i >= 1; --i) {
@@ -272,7 +272,7 @@ void tst_Navigation::closeButton()
 {
     WindowSet windows;
     windows.start();
-    for (int i = 2; i <= 6; ++i) {
+    for (int i = 2; i <= WindowSet::formCount; ++i) {
         windows.goTo(i);
         QVERIFY(!windows.form(i)->close());
         QCOMPARE(windows.shown(), windows.form(1));

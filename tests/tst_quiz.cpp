@@ -65,8 +65,6 @@ class tst_Quiz : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { setUpTestApplication(); }
-    void layoutSpots_data();
-    void layoutSpots();
     void loadClearsSelectedAnswers();
     void verdict_data();
     void verdict();
@@ -79,52 +77,6 @@ private slots:
     void exitWhileTheTimerRuns_data();
     void exitWhileTheTimerRuns();
 };
-
-void tst_Quiz::layoutSpots_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("caption");
-    QTest::addRow("Label1") << u"Label1"_s << QRect(960, 0, 3855, 615)
-                            << u"В каком слове произнисится мягкий глухой шипящий согласный?"_s;
-    QTest::addRow("Label5") << u"Label5"_s << QRect(5280, 2640, 3855, 615)
-                            << u"Шейный отдел позвоночника млекопитающих состоит из:"_s;
-    QTest::addRow("Frame3") << u"Frame3"_s << QRect(2040, 6000, 2055, 1575) << QString();
-    QTest::addRow("Option5") << u"Option5"_s << QRect(240, 720, 1575, 255) << u"фенОмен"_s;
-    QTest::addRow("Option16") << u"Option16"_s << QRect(240, 240, 1575, 315) << u"2 камер"_s;
-    QTest::addRow("Command1") << u"Command1"_s << QRect(4320, 7680, 1575, 495) << u"Готово"_s;
-    // A line's row gives its two end points.
-    QTest::addRow("Line1") << u"Line1"_s << QRect(QPoint(5040, 0), QPoint(5040, 7560)) << QString();
-}
-
-void tst_Quiz::layoutSpots()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(QString, caption);
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(6);
-    auto *w = child<QWidget>(windows.form(6), name);
-    if (auto *l = qobject_cast<Line *>(w)) {
-        QCOMPARE(l->from(), (TwipPoint { twips.left(), twips.top() }).toPixels());
-        QCOMPARE(l->to(), (TwipPoint { twips.right(), twips.bottom() }).toPixels());
-        return;
-    }
-    QCOMPARE(w->geometry(),
-        (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
-    if (auto *l = qobject_cast<QLabel *>(w)) {
-        QCOMPARE(l->text(), caption);
-        QCOMPARE(l->frameShape(), QFrame::Box);
-        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QVERIFY(!l->font().bold());
-    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
-        QCOMPARE(g->title(), caption);
-    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-        QCOMPARE(b->text(), caption);
-        QCOMPARE(b->font().bold(), qobject_cast<QPushButton *>(b) != nullptr);
-    }
-}
 
 void tst_Quiz::loadClearsSelectedAnswers()
 {

@@ -79,8 +79,6 @@ private slots:
     void totalOutOfRange();
     void priceIsReadFromItsLabelAtEveryOrder();
     void longestBillFitsItsLabel();
-    void layoutSpots_data();
-    void layoutSpots();
 };
 
 void tst_Restaurant::startsWithNothingOrdered()
@@ -250,28 +248,6 @@ void tst_Restaurant::longestBillFitsItsLabel()
                        .arg(needed.height())
                        .arg(box.width())
                        .arg(box.height())));
-}
-
-void tst_Restaurant::layoutSpots_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addRow("Check6, taller") << u"Check6"_s << QRect(360, 3720, 1455, 375);
-    QTest::addRow("Check7") << u"Check7"_s << QRect(4200, 1320, 1215, 255);
-    QTest::addRow("Label13") << u"Label13"_s << QRect(6600, 3720, 735, 255);
-    QTest::addRow("Label15") << u"Label15"_s << QRect(2280, 840, 1455, 375);
-    QTest::addRow("Command1") << u"Command1"_s << QRect(3960, 4920, 1575, 375);
-}
-
-void tst_Restaurant::layoutSpots()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    Restaurant r;
-    auto *w = child<QWidget>(r.form, name);
-    QCOMPARE(w->geometry(),
-        (TwipRect { twips.x(), twips.y(), twips.width(), twips.height() }).toPixels());
-    QVERIFY(!w->font().bold());
 }
 
 QTEST_MAIN(tst_Restaurant)

@@ -17,10 +17,8 @@ class Form2 : public platform::Form
 public:
     explicit Form2(platform::Navigator *navigator);
 
-protected:
-    void onLoad() override;
-
 private:
+    void onLoad() override;
     void onImage1Click();
     void onCommand3Click();
 

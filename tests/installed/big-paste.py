@@ -168,7 +168,7 @@ def calendar(p, clipboard):
     for box in boxes:
         paste_into(box, DATE)
     log("10 MB pasted into both boxes of the calendar: a date and blanks")
-    today = datetime.date.today()
+    today = drive.TODAY
     days = (today - BORN).days
     counts = {"М": ("месяцев", (today.year * 12 + today.month) - (BORN.year * 12 + BORN.month)),
               "Д": ("дней", days), "С": ("секунд", days * 86400)}

@@ -18,6 +18,9 @@ import pyatspi
 
 STEP_TIMEOUT = 10  # seconds for any one thing to appear on the screen
 program, screenshot = sys.argv[1], sys.argv[2]
+# The date the program takes for today (its test hook VERTILADA_TODAY), so that no run depends on
+# the day it runs on, nor fails at midnight.
+TODAY = datetime.date(2024, 2, 29)
 started = []  # the program's processes, ended whatever happens
 
 
@@ -67,7 +70,8 @@ def descendants(root, role, name=None, description=None):
 
 class Program:
     def __init__(self):
-        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   VERTILADA_TODAY=TODAY.isoformat())
         env.pop("QT_QPA_PLATFORM", None)
         self.process = subprocess.Popen([program], env=env)
         started.append(self.process)
@@ -165,14 +169,19 @@ def xdotool(*args):
         raise Failure(f"xdotool {' '.join(args)} took longer than {STEP_TIMEOUT} s") from None
 
 
-def keys(*names):
-    """Types the keys on the keyboard. With no window manager on the display, nobody gives the
-    keyboard back to the window when a message box closes: then the program's window gets it."""
+def give_keyboard(what):
+    """With no window manager on the display, nobody gives the keyboard back to the window when a
+    message box closes: then the program's window gets it, for typing what."""
     ours = xdotool("search", "--onlyvisible", "--class", "vertilada")
     if not ours:
-        raise Failure(f"no window of the program to type {' '.join(names)} into")
+        raise Failure(f"no window of the program to type {what} into")
     if not set(xdotool("getwindowfocus")) & set(ours):
         xdotool("windowfocus", "--sync", ours[0])
+
+
+def keys(*names):
+    """Types the keys on the keyboard, into the program's window."""
+    give_keyboard(" ".join(names))
     xdotool("key", "--delay", "30", *names)
 
 
@@ -252,12 +261,11 @@ def run():
     w = main_window(p)
     press(w, "Ваш календарь")
     w = p.window("Ваш календарь")
-    today = datetime.date.today()
-    expect_text("day of the month", one(w, pyatspi.ROLE_LABEL, description="День"), str(today.day))
-    expect_text("year", one(w, pyatspi.ROLE_LABEL, description="Год"), str(today.year))
+    expect_text("day of the month", one(w, pyatspi.ROLE_LABEL, description="День"), str(TODAY.day))
+    expect_text("year", one(w, pyatspi.ROLE_LABEL, description="Год"), str(TODAY.year))
     type_into(one(w, pyatspi.ROLE_TEXT, "Дата рождения"), "1.1.2000")
     press(w, "Д")
-    days = str((today - datetime.date(2000, 1, 1)).days)
+    days = str((TODAY - datetime.date(2000, 1, 1)).days)
     expect_text("count", one(w, pyatspi.ROLE_TEXT, "Количество прожитых"), days)
     one(w, pyatspi.ROLE_LABEL, "дней")
     log(f"{days} days lived since 1.1.2000")

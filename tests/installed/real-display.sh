@@ -5,7 +5,8 @@
 # display, in a D-Bus session of its own with the AT-SPI registry, through tests/installed/drive.py
 # or another driver of this folder.
 #   real-display.sh BUILD_DIR [DRIVER]   (Xvfb picks a free display unless VERTILADA_TEST_DISPLAY
-#                                         names one)
+#                                         names one; VERTILADA_TEST_WM=openbox, say, runs that
+#                                         window manager on it)
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -23,6 +24,22 @@ done
 
 install_program
 start_xvfb
+if [ -n "${VERTILADA_TEST_WM:-}" ]; then
+    command -v "$VERTILADA_TEST_WM" >/dev/null ||
+        fail "$VERTILADA_TEST_WM is missing (scripts/deps desktop installs it)"
+    env -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS DISPLAY="$display" HOME="$work" \
+        XDG_CONFIG_HOME="$work/config" setsid "$VERTILADA_TEST_WM" >"$work/wm.log" 2>&1 &
+    compositor=$! # ended with the session
+    # The window manager is there once it has named itself on the root window.
+    for i in $(seq 101); do
+        DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+            break
+        kill -0 "$compositor" 2>/dev/null ||
+            fail "$VERTILADA_TEST_WM did not start: $(cat "$work/wm.log")"
+        [ "$i" -eq 101 ] && fail "$VERTILADA_TEST_WM did not take the display within 5 s"
+        sleep 0.05
+    done
+fi
 
 # The program in Russian, as its users have it; no locale needs to be installed for that.
 status=0

@@ -37,8 +37,8 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=.*)?$")
 ORCA_LAUNCHER = """
 import importlib.machinery, importlib.util, sys
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+launcher_import = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(launcher_import)
 loader.exec_module(launcher)
 launcher.setProcessName = lambda name: False
 launcher.otherOrcas = lambda: []
@@ -207,7 +207,7 @@ def run(orca):
 
     w = p.window("Ваш календарь")
     type_into(one(w, pyatspi.ROLE_TEXT, "Дата рождения"), "1.1.2000")
-    days = str((datetime.date.today() - datetime.date(2000, 1, 1)).days)
+    days = str((drive.TODAY - datetime.date(2000, 1, 1)).days)
     # From the birth date, Tab goes to the count and on to "М" and "Д", read with their units.
     mark = orca.mark()
     keys("Tab", "Tab", "Tab")

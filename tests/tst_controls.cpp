@@ -1,66 +1,98 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform layer: controls, the window base, and the seams for messages, clock and chance.
-#include "platform/clock.h"
+// The controls and the program's style: builders, colours, borders, frames, pictures, lines,
+// labels and the bound of a text box.
 #include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/fonts.h"
+#include "platform/style.h"
 #include "testutil.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTimer>
 
-#include <array>
+#include <functional>
 
 using namespace platform;
 
 namespace {
 
-class CountingForm : public Form
+QString cssBorder(BorderRule rule)
 {
-public:
-    CountingForm()
-        : Form(nullptr, u"Проба"_s, { 6045, 4740 }, 0xFF8080, WithMenuBar)
-    {
-        menu(this, u"Файл", u"Файл"_s);
-    }
-    int loads = 0;
-    bool visibleDuringLoad = true;
+    return u"%1px solid %2"_s.arg(rule.width).arg(QColor::fromRgb(rule.colour).name());
+}
 
-protected:
-    void onLoad() override
+// The style sheet that draws a coloured button by the program's border rules.
+QString solidButtonSheet(QColor fill)
+{
+    using namespace solidButton;
+    return uR"(QPushButton { background-color: %1; border: %2; }
+QPushButton:focus { border: %3; }
+QPushButton:pressed { background-color: %4; border: %5; }
+QPushButton:disabled { color: %6; border: %7; })"_s.arg(fill.name(), cssBorder(normal),
+        cssBorder(focused), fill.darker(pressedDarker).name(), cssBorder(pressed),
+        QColor::fromRgb(disabledText).name(), cssBorder(disabled));
+}
+
+// The style sheet that draws a frame by the program's rules: the line runs through the middle
+// of the caption's first line, and leaves the caption's place out where no fill covers it.
+QString frameSheet(QColor fill, const QGroupBox *frame)
+{
+    using namespace frameLook;
+    const int captionMiddle = frame->title().isEmpty() ? 0 : frame->fontMetrics().height() / 2;
+    const QString background
+        = fill.isValid() ? u"background-color: %1;"_s.arg(fill.name()) : QString();
+    return uR"(QGroupBox { border: %1; margin-top: %2px; %3 background-clip: margin; }
+QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: %4px;
+    padding: 0px %5px; %3 })"_s.arg(cssBorder(frameLook::line))
+        .arg(captionMiddle)
+        .arg(background)
+        .arg(captionLeft)
+        .arg(captionPadding);
+}
+
+// Two of one kind of control in one window, the first drawn by the program's style, the other
+// as make builds it from the same arguments when drawn is false (a style sheet of the same
+// rules, for example).
+template <typename Control> struct Beside
+{
+    explicit Beside(const std::function<Control *(QWidget *, bool)> &make)
+        : drawn(make(&window, true))
+        , sheet(make(&window, false))
     {
-        ++loads;
-        visibleDuringLoad = isVisible();
+        window.resize(400, 400);
+        sheet->move(drawn->x(), drawn->geometry().bottom() + 16);
     }
+    void show()
+    {
+        window.show();
+        window.activateWindow();
+    }
+
+    QWidget window;
+    Control *drawn;
+    Control *sheet;
 };
 
 } // namespace
 
-class tst_Platform : public QObject
+class tst_Controls : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase() { setUpTestApplication(); }
-    void formLoadsOnceBeforeItIsVisible();
-    void formClientAreaHasItsExactSize();
     void optionButtonsExcludeEachOtherInsideTheirFrame();
     void controlsFillTheirOwnColour();
     void colouredButtonsDrawnAsTheirBorderRulesSay_data();
     void colouredButtonsDrawnAsTheirBorderRulesSay();
-    void framesWithoutCaptionDrawnAsTheirBorderRulesSay();
+    void framesDrawnAsTheirBorderRulesSay_data();
+    void framesDrawnAsTheirBorderRulesSay();
     void imagesStretchedOrNatural();
     void linesAreOnePixelWide();
     void labelBreaksANumberTooLongForOneLine();
@@ -68,39 +100,9 @@ private slots:
     void textBoxCutsAPasteAtItsBound_data();
     void textBoxCutsAPasteAtItsBound();
     void textBoxAtItsBoundTakesNoMoreKeys();
-    void minimizedWindowKeepsItsName();
-    void timerFiresStopsAndReallyTicks();
-    void recorderKeepsMessages();
-    void messageOfAHiddenWindowOpensOverTheVisibleOne();
-    void realMessageBoxOpensAndCloses();
-    void randomSequenceAndGenerator();
-    void clockOverride();
 };
 
-void tst_Platform::formLoadsOnceBeforeItIsVisible()
-{
-    CountingForm form;
-    QCOMPARE(form.loads, 0);
-    QVERIFY(!form.isLoaded());
-    form.show();
-    QCOMPARE(form.loads, 1);
-    QVERIFY(!form.visibleDuringLoad);
-    form.hide();
-    form.show();
-    QCOMPARE(form.loads, 1);
-}
-
-void tst_Platform::formClientAreaHasItsExactSize()
-{
-    CountingForm form;
-    form.show();
-    QCOMPARE(form.client()->size(), QSize(403, 316));
-    QVERIFY(form.menuWidget()->isVisible());
-    QCOMPARE(form.client()->palette().color(QPalette::Window), QColor(0xFF8080));
-    QCOMPARE(form.client()->grab().toImage().pixel(5, 5), qRgb(0xFF, 0x80, 0x80));
-}
-
-void tst_Platform::optionButtonsExcludeEachOtherInsideTheirFrame()
+void tst_Controls::optionButtonsExcludeEachOtherInsideTheirFrame()
 {
     QWidget window;
     QGroupBox *a = frame(&window, u"Frame1", QString(), { 0, 0, 2055, 1575 }, 0xFFFF80);
@@ -120,7 +122,7 @@ void tst_Platform::optionButtonsExcludeEachOtherInsideTheirFrame()
         window.grab().toImage().pixel(a->mapTo(&window, QPoint(130, 100))), qRgb(0xFF, 0xFF, 0x80));
 }
 
-void tst_Platform::controlsFillTheirOwnColour()
+void tst_Controls::controlsFillTheirOwnColour()
 {
     QWidget window;
     const QList<QWidget *> controls = {
@@ -136,9 +138,9 @@ void tst_Platform::controlsFillTheirOwnColour()
     }
 }
 
-// A coloured button looks in every state exactly as a style sheet of its fill and borders
+// A coloured button looks in every state exactly as a style sheet of the program's border rules
 // draws it, pixel for pixel.
-void tst_Platform::colouredButtonsDrawnAsTheirBorderRulesSay_data()
+void tst_Controls::colouredButtonsDrawnAsTheirBorderRulesSay_data()
 {
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<bool>("bold");
@@ -156,7 +158,7 @@ void tst_Platform::colouredButtonsDrawnAsTheirBorderRulesSay_data()
     QTest::newRow("disabled, bold") << 0xC0C0C0u << true << false << false << false << false;
 }
 
-void tst_Platform::colouredButtonsDrawnAsTheirBorderRulesSay()
+void tst_Controls::colouredButtonsDrawnAsTheirBorderRulesSay()
 {
     QFETCH(QRgb, colour);
     QFETCH(bool, bold);
@@ -164,74 +166,96 @@ void tst_Platform::colouredButtonsDrawnAsTheirBorderRulesSay()
     QFETCH(bool, keyboardFocus);
     QFETCH(bool, pressed);
     QFETCH(bool, enabled);
-    QWidget window;
-    window.resize(400, 200);
     const Extras extras = bold ? Extras(Bold) : Extras(Plain);
-    QPushButton *drawn
-        = button(&window, u"Command1", u"Счастливая 7"_s, { 360, 360, 2535, 495 }, colour, extras);
-    QPushButton *sheet
-        = button(&window, u"Command2", u"Счастливая 7"_s, { 360, 1200, 2535, 495 }, {}, extras);
-    QLineEdit *elsewhere = textBox(&window, u"Text1", { 360, 2040, 2535, 495 });
     const QColor c = QColor::fromRgb(colour);
-    sheet->setStyleSheet(uR"(QPushButton { background-color: %1; border: 1px solid #7a7a7a; }
-QPushButton:focus { border: 2px solid #000000; }
-QPushButton:pressed { background-color: %2; border: 2px solid #404040; }
-QPushButton:disabled { color: #8c8c8c; border: 1px solid #a8a8a8; })"_s.arg(
-        c.name(), c.darker(115).name()));
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (QPushButton *b : { drawn, sheet }) {
+    Beside<QPushButton> pair([&](QWidget *window, bool drawn) {
+        QPushButton *b = button(window, u"Command1", u"Счастливая 7"_s, { 360, 360, 2535, 495 },
+            drawn ? Colour(colour) : NoColour, extras);
+        if (!drawn)
+            b->setStyleSheet(solidButtonSheet(c));
+        return b;
+    });
+    pair.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    QLineEdit *elsewhere = textBox(&pair.window, u"Text1", { 360, 2040, 2535, 495 });
+    elsewhere->show();
+    const auto shot = [&](QPushButton *b) {
         (focused ? static_cast<QWidget *>(b) : elsewhere)
             ->setFocus(keyboardFocus ? Qt::TabFocusReason : Qt::OtherFocusReason);
         // As after Tab: the focus frame is drawn only where the keyboard moved the focus.
-        window.setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocus);
+        pair.window.setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocus);
         b->setDown(pressed);
         b->setEnabled(enabled);
-        QCOMPARE(b->hasFocus(), focused);
-        const QImage shot = b->grab().toImage();
-        if (b == drawn && !keyboardFocus) // the focus frame tints it
-            QCOMPARE(shot.pixel(shot.width() / 2, 4) & RGB_MASK,
-                (pressed ? c.darker(115) : c).rgb() & RGB_MASK); // the fill is solid
-        b->setProperty("shot", shot);
+        return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage drawn = shot(pair.drawn);
+    QCOMPARE(pair.drawn->hasFocus(), focused);
+    if (!keyboardFocus) { // the focus frame tints it
+        QCOMPARE(drawn.pixel(drawn.width() / 2, 4) & RGB_MASK,
+            (pressed ? c.darker(solidButton::pressedDarker) : c).rgb() & RGB_MASK); // solid fill
     }
-    const QImage a = drawn->property("shot").value<QImage>();
-    const QImage b = sheet->property("shot").value<QImage>();
-    QCOMPARE(a.size(), b.size());
-    QCOMPARE(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
+    const QImage sheet = shot(pair.sheet);
+    QCOMPARE(pair.sheet->hasFocus(), focused);
+    QCOMPARE(drawn, sheet);
 }
 
-// A frame without a caption, and the option buttons in it, look exactly as under a style sheet
-// of the frame's fill and line.
-void tst_Platform::framesWithoutCaptionDrawnAsTheirBorderRulesSay()
+// A frame, and the option buttons in it, look exactly as under a style sheet of the program's
+// rules for frames: the fill, the line, and the caption set into the top line.
+void tst_Controls::framesDrawnAsTheirBorderRulesSay_data()
 {
-    QWidget window;
-    window.resize(400, 300);
-    QPalette palette = window.palette();
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("coloured");
+    QTest::newRow("without caption") << QString() << false << true;
+    QTest::newRow("with a caption") << u"Сегодня"_s << false << true;
+    QTest::newRow("with a bold caption") << u"Сегодня"_s << true << true;
+    QTest::newRow("without caption or colour") << QString() << false << false;
+    QTest::newRow("with a caption, without colour") << u"Сегодня"_s << false << false;
+}
+
+void tst_Controls::framesDrawnAsTheirBorderRulesSay()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    QFETCH(bool, coloured);
+    const QColor fill = coloured ? QColor(0xFF, 0xFF, 0x80) : QColor();
+    Beside<QGroupBox> pair([&](QWidget *window, bool drawn) {
+        const TwipRect place { 120, 120, 2055, 1575 };
+        QGroupBox *f = nullptr;
+        if (drawn) {
+            f = frame(window, u"Frame1", caption, place,
+                coloured ? Colour(fill.rgb() & RGB_MASK) : NoColour,
+                bold ? Extras(Bold) : Extras(Plain));
+        } else {
+            f = new QGroupBox(caption, window);
+            f->setGeometry(place.toPixels());
+            if (bold)
+                f->setFont(boldCaptionFont());
+            f->setStyleSheet(frameSheet(fill, f));
+        }
+        optionButton(f, u"Option1", u"что-нибудь"_s, { 240, 480, 1575, 255 })->setChecked(true);
+        optionButton(f, u"Option2", u"жалость"_s, { 240, 960, 1575, 255 });
+        return f;
+    });
+    QPalette palette = pair.window.palette();
     palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    QGroupBox *drawn = frame(&window, u"Frame1", QString(), { 120, 120, 2055, 1575 }, 0xFFFF80);
-    auto *sheet = new QGroupBox(&window);
-    sheet->setGeometry(drawn->geometry().translated(0, 120));
-    sheet->setStyleSheet(uR"(QGroupBox { border: 1px solid #808080; margin-top: 0px;
-    background-color: #ffff80; background-clip: margin; }
-QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
-    padding: 0px 2px; background-color: #ffff80; })"_s);
-    for (QGroupBox *f : { drawn, sheet }) {
-        optionButton(f, u"Option1", u"что-нибудь"_s, { 240, 240, 1575, 255 })->setChecked(true);
-        optionButton(f, u"Option2", u"жалость"_s, { 240, 720, 1575, 255 });
-    }
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage a = drawn->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage b = sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(a.pixel(a.width() / 2, a.height() - 5), qRgb(0xFF, 0xFF, 0x80));
-    QCOMPARE(a.pixel(0, a.height() / 2), qRgb(0x80, 0x80, 0x80));
+    pair.window.setPalette(palette);
+    pair.window.setAutoFillBackground(true);
+    pair.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
+    // As the window shows them, over its own colour where a frame has none.
+    const auto shown = [&](QGroupBox *f) {
+        return pair.window.grab(f->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = shown(pair.drawn);
+    const QImage b = shown(pair.sheet);
+    if (coloured)
+        QCOMPARE(a.pixel(a.width() / 2, a.height() - 5), fill.rgb());
+    QCOMPARE(a.pixel(0, a.height() / 2), QColor::fromRgb(frameLook::line.colour).rgb());
     QCOMPARE(a, b);
 }
 
-void tst_Platform::imagesStretchedOrNatural()
+void tst_Controls::imagesStretchedOrNatural()
 {
     QWidget window;
     Image *photo = image(&window, u"Image1", u":/assets/main-photo.jpg"_s, { 360, 360, 2535, 3375 },
@@ -246,7 +270,7 @@ void tst_Platform::imagesStretchedOrNatural()
     QCOMPARE(clicks.count(), 1);
 }
 
-void tst_Platform::linesAreOnePixelWide()
+void tst_Controls::linesAreOnePixelWide()
 {
     QWidget window;
     window.resize(200, 200);
@@ -261,7 +285,7 @@ void tst_Platform::linesAreOnePixelWide()
     QVERIFY(horizontal->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-void tst_Platform::labelBreaksANumberTooLongForOneLine()
+void tst_Controls::labelBreaksANumberTooLongForOneLine()
 {
     QWidget window;
     window.resize(200, 200);
@@ -283,7 +307,7 @@ void tst_Platform::labelBreaksANumberTooLongForOneLine()
         "nothing is cut off at the border");
 }
 
-void tst_Platform::labelDrawsANewTextAsAFreshLabelWould()
+void tst_Controls::labelDrawsANewTextAsAFreshLabelWould()
 {
     // A framed label keeps how its text fits between paints; a new text must be measured anew.
     const QString texts[] = { u"9"_s, u"0,333333333333333"_s, QString(40, u'7'), u"12"_s };
@@ -305,7 +329,7 @@ void tst_Platform::labelDrawsANewTextAsAFreshLabelWould()
     QCOMPARE(reused->grab().toImage(), fresh->grab().toImage());
 }
 
-void tst_Platform::textBoxCutsAPasteAtItsBound_data()
+void tst_Controls::textBoxCutsAPasteAtItsBound_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
@@ -327,7 +351,7 @@ void tst_Platform::textBoxCutsAPasteAtItsBound_data()
 }
 
 // Pasted with the keyboard from the clipboard, as a user pastes.
-void tst_Platform::textBoxCutsAPasteAtItsBound()
+void tst_Controls::textBoxCutsAPasteAtItsBound()
 {
     QFETCH(QString, before);
     QFETCH(int, cursor);
@@ -358,7 +382,7 @@ void tst_Platform::textBoxCutsAPasteAtItsBound()
     QCOMPARE(box->text(), before);
 }
 
-void tst_Platform::textBoxAtItsBoundTakesNoMoreKeys()
+void tst_Controls::textBoxAtItsBoundTakesNoMoreKeys()
 {
     QWidget window;
     QLineEdit *box = textBox(&window, u"Text1", { 360, 360, 855, 615 }, 0xC0FFC0);
@@ -375,136 +399,5 @@ void tst_Platform::textBoxAtItsBoundTakesNoMoreKeys()
     QCOMPARE(box->text(), QString(32767, u'3'));
 }
 
-void tst_Platform::minimizedWindowKeepsItsName()
-{
-    // A screen reader names a minimized window by its icon text, which Qt leaves empty.
-    CountingForm form;
-    form.show();
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
-    QVERIFY(window);
-    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
-    form.showMinimized();
-    QVERIFY(form.isMinimized());
-    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
-    form.showNormal();
-    QCOMPARE(window->text(QAccessible::Name), u"Проба"_s);
-}
-
-void tst_Platform::timerFiresStopsAndReallyTicks()
-{
-    Timer t(nullptr, 60000);
-    QSignalSpy ticks(&t, &Timer::timer);
-    QVERIFY(t.isRunning());
-    QCOMPARE(t.interval(), 60000);
-    t.fire();
-    QCOMPARE(ticks.count(), 1);
-    t.setInterval(0);
-    QVERIFY(!t.isRunning());
-
-    Timer quick(nullptr, 20);
-    QSignalSpy quickTicks(&quick, &Timer::timer);
-    QVERIFY(quickTicks.wait(5000));
-    Timer::stopAll();
-    QVERIFY(!quick.isRunning());
-    QCOMPARE(quick.interval(), 0);
-}
-
-void tst_Platform::recorderKeepsMessages()
-{
-    MessageRecorder outer;
-    {
-        MessageRecorder inner;
-        showMessage(nullptr, u"Вы проиграли"_s, u"Результат игры"_s, MsgIcon::None);
-        QCOMPARE(inner.count(), 1);
-        QCOMPARE(inner.last().prompt, u"Вы проиграли"_s);
-        QCOMPARE(inner.last().title, u"Результат игры"_s);
-        QCOMPARE(inner.last().icon, MsgIcon::None);
-    }
-    showMessage(nullptr, u"б"_s, u"в"_s, MsgIcon::Error);
-    QCOMPARE(outer.count(), 1);
-    QCOMPARE(outer.last().icon, MsgIcon::Error);
-}
-
-void tst_Platform::messageOfAHiddenWindowOpensOverTheVisibleOne()
-{
-    QWidget hidden;
-    QWidget shown;
-    shown.show();
-    MessageRecorder messages;
-    showMessage(&hidden, u"а"_s, u"б"_s, MsgIcon::Error);
-    QCOMPARE(messages.last().over, &shown);
-    showMessage(&shown, u"а"_s, u"б"_s, MsgIcon::None);
-    QCOMPARE(messages.last().over, &shown);
-}
-
-void tst_Platform::realMessageBoxOpensAndCloses()
-{
-    QWidget window;
-    window.show();
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    closeNextMessageBox(&window, [&](QMessageBox *box) {
-        QVERIFY(box);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        buttons = box->buttons().size();
-    });
-    showMessage(&window, u"Деление на ноль невозможно"_s, u"Калькулятор"_s, MsgIcon::Error);
-    QCOMPARE(text, u"Деление на ноль невозможно"_s);
-    QCOMPARE(title, u"Калькулятор"_s);
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
-}
-
-void tst_Platform::randomSequenceAndGenerator()
-{
-    {
-        RandomSequence seq({ 0.75f, 0.10f });
-        reseedFromTime();
-        QCOMPARE(next(), 0.75f);
-        QCOMPARE(next(), 0.10f);
-        QCOMPARE(seq.remaining(), 0);
-    }
-    reseed(42);
-    std::array<float, 8> first {};
-    for (float &f : first)
-        f = next();
-    reseed(42);
-    for (float f : first)
-        QCOMPARE(next(), f);
-    float lowest = 1, highest = 0;
-    for (int i = 0; i < 1000000; ++i) {
-        const float r = next();
-        QVERIFY(r >= 0.0f && r < 1.0f);
-        lowest = std::min(lowest, r);
-        highest = std::max(highest, r);
-    }
-    QVERIFY(lowest < 0.001f && highest > 0.999f);
-    reseedFromTime();
-    const float a = next();
-    reseedFromTime();
-    const float b = next();
-    QVERIFY2(a != b, "two reseeds in quick succession draw independently");
-}
-
-void tst_Platform::clockOverride()
-{
-    {
-        ClockOverride at(QDate(2024, 2, 29), QTime(0, 0, 1, 500));
-        QCOMPARE(today(), QDate(2024, 2, 29));
-        QCOMPARE(timeOfDay(), std::chrono::milliseconds(1500));
-        at.set(QDate(2024, 3, 1));
-        QCOMPARE(today(), QDate(2024, 3, 1));
-    }
-    // Read between two readings of the system clock, in case midnight passes meanwhile.
-    const QDate before = QDate::currentDate();
-    const QDate shown = today();
-    const QDate after = QDate::currentDate();
-    QVERIFY2(shown == before || shown == after, qPrintable(shown.toString(Qt::ISODate)));
-    QVERIFY(timeOfDay() < std::chrono::hours(25));
-}
-
-QTEST_MAIN(tst_Platform)
-#include "tst_platform.moc"
+QTEST_MAIN(tst_Controls)
+#include "tst_controls.moc"

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether any font can show the program's Russian captions.
+#include "platform/fontcheck.h"
+
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+QString noCyrillicFontLine()
+{
+    if (!QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty())
+        return {};
+    // The fonts that the package depends on, either of which the layouts are measured with.
+    return u"Не найден ни один шрифт с кириллицей: вместо надписей будут квадраты; установите "
+           "пакет fonts-liberation2 или fonts-dejavu-core"_s;
+}
+
+void warnIfNoCyrillicFont()
+{
+    const QString line = noCyrillicFontLine();
+    if (line.isEmpty())
+        return;
+    std::fputs((line.toUtf8() + '\n').constData(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace platform

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Вертилада contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard as Russian users have it: two layouts, the Russian one active most of the time.
+#include "platform/keyboard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+// The keypad's decimal key types "," under the Russian layout (KP_Separator), "." under the
+// Latin one (KP_Decimal), and some layouts give the Arabic decimal separator; with Num Lock off
+// it is Delete, which has no text and passes.
+bool isKeypadDecimal(const QKeyEvent *key)
+{
+    if (!(key->modifiers() & Qt::KeypadModifier))
+        return false;
+    const QString text = key->text();
+    return text == u","_s || text == u"."_s || text == u"\u066B"_s;
+}
+
+// Alt with a key that types: no desktop program types it. Ctrl+Alt stays, the AltGr of some
+// keyboards.
+bool isAltLetter(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers m = key->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !key->text().isEmpty()
+        && key->text().front().isPrint();
+}
+
+class BoxKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isAltLetter(key))
+            return true;
+        if (isKeypadDecimal(key) && key->text() != u"."_s) {
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), u"."_s,
+                key->isAutoRepeat(), ushort(key->count()));
+            QCoreApplication::sendEvent(watched, &point);
+            return true;
+        }
+        return false;
+    }
+};
+
+class LoneAlt : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    // The menu bar learns of a lone Alt from the shortcut check of the Alt key's press, which
+    // reaches the window after its focused control has let it pass. This filter, installed after
+    // the menu bar's own, sees it first and keeps it from the menu bar.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return (key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    }
+};
+
+} // namespace
+
+void typeAsTheBoxReads(QLineEdit *box)
+{
+    box->installEventFilter(new BoxKeys(box));
+}
+
+void leaveMenusToF10(QWidget *window)
+{
+    window->installEventFilter(new LoneAlt(window));
+}
+
+} // namespace platform
