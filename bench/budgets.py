@@ -8,7 +8,7 @@ Counts with valgrind's callgrind, on a private Xvfb display, the instructions
     process to its first window on the screen, fully painted;
   - of each mini-program window's first opening, from the click on its button in the main window
     to the window on the screen, painted (bench/drive --open N).
-Fails when the program's start-up takes more than 1.10 times the floor's instructions, or when a
+Fails when the program's start-up takes more than 0.74 times the floor's instructions, or when a
 first opening takes more than 3 % above its budget in bench/budgets.txt. The counts are those of
 the main thread, where everything of the program runs: they move by less than 0.5 % from run to
 run and do not depend on the machine's load, so the runs go side by side.
@@ -29,7 +29,9 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from measure import Bench  # noqa: E402
 
-STARTUP_LIMIT = 1.10  # the program's start-up against the floor's, in instructions
+# The program's start-up against the floor's, in instructions: 0.711 measured (bench/README.md),
+# with 4 % of room.
+STARTUP_LIMIT = 0.74
 OPENING_MARGIN = 0.03  # a first opening may take this much above its budget
 FORMS = range(2, 7)
 BUDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "budgets.txt")

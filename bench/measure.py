@@ -166,7 +166,7 @@ class Bench:
     def measure_startup(self):
         print("start-up: instructions (callgrind) ...", file=sys.stderr, flush=True)
         p, f = self.parallel_pairs(lambda c: self.callgrind(c, 0)[0], self.program, self.floor)
-        self.add("start-up", "start-up to the main window painted, instructions", 1.10, p, f, "Ir")
+        self.add("start-up", "start-up to the main window painted, instructions", 0.80, p, f, "Ir")
         print("start-up: times and memory ...", file=sys.stderr, flush=True)
         p, f = self.pairs(self.startup, self.program, self.floor)
         self.add("start-up", "start-up to the main window painted, time", 1.10,
