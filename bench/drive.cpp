@@ -6,8 +6,11 @@
 //   drive --open N   the main window, then mini-program window N opened from its button for
 //                    the first time and, after "Меню", opened again; prints the nanoseconds of
 //                    each opening, from the click to the window on the screen painted
+//   drive --layout N the main window, then window N opened; writes the layout tables of both to
+//                    stdout (bench/layout.h), from which the floor builds the same widgets
 // With --release as the last argument, a window left gives back its pixels at once, as the
 // program does some seconds after it was hidden; without, it keeps them, as within those seconds.
+#include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -42,10 +45,12 @@ QPushButton *button(QWidget *form, const char16_t *name)
 int main(int argc, char *argv[])
 {
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
-    const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
+    const bool layout = argc > 2 && std::strcmp(argv[1], "--layout") == 0;
+    const int open
+        = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
     const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
     if (!all && (open < 2 || open > 6)) {
-        std::fprintf(stderr, "usage: drive --all | --open 2..6 [--release]\n");
+        std::fprintf(stderr, "usage: drive --all | --open 2..6 [--release] | --layout 2..6\n");
         return 2;
     }
 
@@ -70,5 +75,14 @@ int main(int argc, char *argv[])
         if (release)
             windows.form(form)->releaseHiddenPixels();
     };
+    if (layout) {
+        openFromMain(open);
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return 1;
+        bench::writeLayout(windows.form(1), &out);
+        bench::writeLayout(windows.form(open), &out);
+        return 0;
+    }
     return bench::measure(watch, all, open, openFromMain, backToMain);
 }

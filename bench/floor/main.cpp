@@ -9,6 +9,10 @@
 //                    peak resident memory
 //   floor --open N   that window, then the empty window of mini-program window N opened for the
 //                    first time and opened again; prints the nanoseconds of each opening
+//   floor --open N --layout FILE   the same with the widgets of the layout table in FILE, which
+//                    `drive --layout N` wrote, in place of the empty window, and the program's
+//                    main window's widgets in place of the floor's window (bench/layout.h)
+#include "bench/layout.h"
 #include "bench/paintwatch.h"
 
 #include <QApplication>
@@ -98,12 +102,25 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
     const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
+    const QString layout = open && argc > 4 && std::strcmp(argv[3], "--layout") == 0
+        ? QString::fromLocal8Bit(argv[4])
+        : QString();
     if (!all && (open < 2 || open > 6) && argc > 1) {
-        std::fprintf(stderr, "usage: floor [--all | --open 2..6]\n");
+        std::fprintf(stderr, "usage: floor [--all | --open 2..6 [--layout FILE]]\n");
         return 2;
     }
 
-    std::unique_ptr<QWidget> main = floorWindow();
+    // With a layout table, the program's main window's widgets, so that the window opened
+    // finds the toolkit as the program's window finds it.
+    std::unique_ptr<QWidget> main;
+    if (layout.isEmpty())
+        main = floorWindow();
+    else
+        main = bench::buildFromLayout(layout, 0);
+    if (!main) {
+        std::fprintf(stderr, "floor: cannot read %s\n", qPrintable(layout));
+        return 1;
+    }
     main->show();
     if (!all && !open)
         return QApplication::exec();
@@ -116,7 +133,14 @@ int main(int argc, char *argv[])
         from->hide();
         QWidget *target = to == 1 ? main.get() : (empty[to] ? empty[to].get() : nullptr);
         if (!target) {
-            empty[to] = emptyWindow(to);
+            if (layout.isEmpty())
+                empty[to] = emptyWindow(to);
+            else
+                empty[to] = bench::buildFromLayout(layout, 1);
+            if (!empty[to]) {
+                std::fprintf(stderr, "floor: cannot read %s\n", qPrintable(layout));
+                std::exit(1);
+            }
             target = empty[to].get();
         }
         target->show();
