@@ -182,9 +182,9 @@ class Bench:
         # each window longer than that (--release), and one who goes through them at once.
         p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
         self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
-                 1.00, p, f, "KiB")
+                 0.92, p, f, "KiB")
         p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
-        self.add("memory", "VmHWM after all six windows were opened once, at once", 1.15, p, f,
+        self.add("memory", "VmHWM after all six windows were opened once, at once", 0.92, p, f,
                  "KiB")
 
     def measure_openings(self, forms):

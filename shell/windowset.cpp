@@ -50,11 +50,10 @@ platform::Form *WindowSet::create(int formNumber)
     default:
         return nullptr;
     }
-    if (formNumber != 1) {
+    if (formNumber != 1)
         NavFrame::attach(form.get(), formNumber, this);
-        // The main window is the one most returned to: it keeps its pixels.
-        form->setGivesBackPixelsWhenHidden(true);
-    }
+    // Every window, the main one too: a hidden window's pixels are never seen again.
+    form->setGivesBackPixelsWhenHidden(true);
     forms[formNumber] = std::move(form);
     return forms[formNumber].get();
 }
