@@ -65,11 +65,12 @@ def read_budgets(path):
     return budgets
 
 
-def start_xvfb(work):
-    """A private X display on a free number that Xvfb picks itself; returns (process, DISPLAY)."""
+def start_xvfb(work, prefix=()):
+    """A private X display on a free number that Xvfb picks itself, its command behind prefix
+    (as taskset's); returns (process, DISPLAY)."""
     read_end, write_end = os.pipe()
     log = open(os.path.join(work, "xvfb.log"), "w")
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+    proc = subprocess.Popen([*prefix, "Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
                              "-nolisten", "tcp"], pass_fds=[write_end], stdout=log, stderr=log)
     os.close(write_end)
     number = b""

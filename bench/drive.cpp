@@ -8,10 +8,15 @@
 //                    each opening, from the click to the window on the screen painted
 //   drive --layout N the main window, then window N opened; writes the layout tables of both to
 //                    stdout (bench/layout.h), from which the floor builds the same widgets
+//   drive --targets  every window opened once; writes where its controls and menus are, for the
+//                    latency probe (bench/latency.py): "title FORM TEXT", "target FORM NAME X Y"
+//                    (a control's middle in its window), "menu FORM INDEX X Y" (a menu's title),
+//                    "item FORM MENU INDEX TEXT", texts percent-encoded
 // With --release as the last argument, a window left gives back its pixels at once, as the
 // program does some seconds after it was hidden; without, it keeps them, as within those seconds.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
+#include "platform/warmup.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 
@@ -45,12 +50,14 @@ QPushButton *button(QWidget *form, const char16_t *name)
 int main(int argc, char *argv[])
 {
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    const bool targets = argc > 1 && std::strcmp(argv[1], "--targets") == 0;
     const bool layout = argc > 2 && std::strcmp(argv[1], "--layout") == 0;
     const int open
         = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
     const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
-    if (!all && (open < 2 || open > 6)) {
-        std::fprintf(stderr, "usage: drive --all | --open 2..6 [--release] | --layout 2..6\n");
+    if (!all && !targets && (open < 2 || open > 6)) {
+        std::fprintf(
+            stderr, "usage: drive --all | --open 2..6 [--release] | --layout 2..6 | --targets\n");
         return 2;
     }
 
@@ -62,6 +69,9 @@ int main(int argc, char *argv[])
     windows.start();
     QWidget *main = windows.form(1);
     watch.wait(main);
+    // What the program does while it is idle after its first paint, done before anything is
+    // timed or counted: a user's first click comes long after it.
+    platform::finishWarmUp();
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the
     // window is painted.
@@ -75,6 +85,15 @@ int main(int argc, char *argv[])
         if (release)
             windows.form(form)->releaseHiddenPixels();
     };
+    if (targets) {
+        for (int form = 2; form <= 6; ++form) {
+            openFromMain(form);
+            backToMain(form);
+        }
+        for (int form = 1; form <= 6; ++form)
+            bench::writeTargets(form, windows.form(form));
+        return 0;
+    }
     if (layout) {
         openFromMain(open);
         QFile out;

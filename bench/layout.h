@@ -30,6 +30,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace bench {
@@ -125,6 +126,33 @@ inline void writeLayout(QMainWindow *window, QIODevice *device)
         }
     }
     layout::writeWidgets(out, client, 1);
+}
+
+// Where window's controls and menus are, in its own pixels, for the latency probe (drive.cpp).
+inline void writeTargets(int form, QMainWindow *window)
+{
+    std::printf("title %d %s\n", form, qPrintable(layout::encode(window->windowTitle())));
+    for (QWidget *w : window->centralWidget()->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->isWindow())
+            continue;
+        const QPoint middle = w->mapTo(window, w->rect().center());
+        std::printf(
+            "target %d %s %d %d\n", form, qPrintable(w->objectName()), middle.x(), middle.y());
+    }
+    QMenuBar *bar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        return;
+    const QList<QAction *> menus = bar->actions();
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        const QPoint middle = bar->mapTo(window, bar->actionGeometry(menus[m]).center());
+        std::printf("menu %d %d %d %d\n", form, int(m), middle.x(), middle.y());
+        if (!menus[m]->menu())
+            continue;
+        const QList<QAction *> items = menus[m]->menu()->actions();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            std::printf("item %d %d %d %s\n", form, int(m), int(i),
+                qPrintable(layout::encode(items[i]->text())));
+    }
 }
 
 // The window of the table in path, the first of the file or the one after it, built from plain

@@ -214,6 +214,13 @@ class Bench:
             self.add("returns", f"Form{form} return after the pixels were given back / at once, "
                      "time", 1.10, [x["return_ns"] for x in p], [x["return_ns"] for x in k], "ns")
 
+    def measure_latency(self):
+        """Click to the last damage of the window that answers, on 2 cores (bench/latency.py)."""
+        import latency
+        print("latency of every interaction (bench/latency.py) ...", file=sys.stderr, flush=True)
+        self.latency = latency.LatencyBench(self.build, max(self.runs, 15), "0,1",
+                                            self.work).run()
+
     def google_benchmark(self, name, extra=(), reps=None):
         path = os.path.join(self.build, "bench", name)
         if not os.path.exists(path):
@@ -345,6 +352,11 @@ class Bench:
             for form, ours, empty in self.offscreen:
                 pm, em = statistics.median(ours), statistics.median(empty)
                 print(f"  Form{form}: {pm:8.0f} µs  empty {em:6.0f} µs  ratio {pm / em:5.2f}")
+        if getattr(self, "latency", None):
+            import latency
+            print()
+            runs = len(next(iter(self.latency.values())))
+            worst = latency.report(self.latency, runs, "0,1") and worst
         return worst
 
 
@@ -363,10 +375,11 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", choices=["startup", "memory", "openings", "conversions",
-                                           "windows", "long"], action="append")
+                                           "windows", "long", "latency"], action="append")
     parser.add_argument("--forms", default="2,3,4,5,6")
     args = parser.parse_args()
-    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows", "long"])
+    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows", "long",
+                             "latency"])
     with tempfile.TemporaryDirectory(prefix="vertilada-bench.") as work:
         bench = Bench(args.build, args.runs, work)
         if "startup" in only:
@@ -381,6 +394,8 @@ def main():
             bench.measure_windows_offscreen()
         if "long" in only:
             bench.measure_long_inputs()
+        if "latency" in only:
+            bench.measure_latency()
         ok = bench.print_report()
     return 0 if ok else 1
 
