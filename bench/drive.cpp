@@ -16,7 +16,6 @@
 // program does some seconds after it was hidden; without, it keeps them, as within those seconds.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
-#include "platform/warmup.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 
@@ -69,9 +68,6 @@ int main(int argc, char *argv[])
     windows.start();
     QWidget *main = windows.form(1);
     watch.wait(main);
-    // What the program does while it is idle after its first paint, done before anything is
-    // timed or counted: a user's first click comes long after it.
-    platform::finishWarmUp();
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the
     // window is painted.

@@ -5,7 +5,6 @@
 #include "shell/startup.h"
 
 #include "platform/application.h"
-#include "platform/warmup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,7 +37,6 @@ void setUpProgram()
     }
     QApplication::setWindowIcon(icon);
     platform::setUpApplication();
-    platform::warmUpAfterFirstPaint();
 
     // The toolkit's own texts, such as a text box's context menu ("Вставить"), in the language the
     // user's locale asks for (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), from the toolkit's
