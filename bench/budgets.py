@@ -70,8 +70,9 @@ def start_xvfb(work, prefix=()):
     (as taskset's); returns (process, DISPLAY)."""
     read_end, write_end = os.pipe()
     log = open(os.path.join(work, "xvfb.log"), "w")
-    proc = subprocess.Popen([*prefix, "Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], stdout=log, stderr=log)
+    proc = subprocess.Popen([*prefix, "Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=[write_end], stdout=log, stderr=log)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + 20

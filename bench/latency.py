@@ -79,29 +79,37 @@ class Targets:
 class Session:
     """One fresh process and the probe that drives it."""
 
-    def __init__(self, build, command, cores, env):
+    def __init__(self, build, command, cores, env, work):
         pin = ["taskset", "-c", cores] if cores else []
-        self.process = subprocess.Popen(pin + command, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.log = tempfile.NamedTemporaryFile("w+", dir=work, suffix=".log")
+        self.process = subprocess.Popen(pin + command, env=env, stdout=self.log,
+                                        stderr=self.log)
         self.probe = subprocess.Popen([os.path.join(build, "bench", "latency")], env=env,
                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      stderr=subprocess.DEVNULL, text=True)
+                                      stderr=self.log, text=True, encoding="utf-8")
 
     def ask(self, line):
         self.probe.stdin.write(line + "\n")
         self.probe.stdin.flush()
         reply = self.probe.stdout.readline().split()
         if not reply or reply[0] in ("none", "unknown"):
-            raise RuntimeError(f"latency probe: no answer to {line!r}")
+            self.log.flush()
+            self.log.seek(0)
+            raise RuntimeError(f"latency probe: no answer to {line!r}; the processes wrote: "
+                               + self.log.read()[-2000:])
         return reply
 
     def window(self, title):
         return [int(x) for x in self.ask(f"window {title}")[1:]]
 
     def close(self):
-        self.probe.stdin.close()
+        try:
+            self.probe.stdin.close()
+        except BrokenPipeError:
+            pass
         end(self.probe)
         end(self.process)
+        self.log.close()
 
 
 class ProgramRun:
@@ -154,13 +162,14 @@ def program_window_run(bench, form, results):
     answer in place, a jump through the menu to the next window opened for the first time and
     the jump back."""
     other = 2 + (form - 1) % 5
-    s = Session(bench.build, bench.program, bench.cores, bench.env)
+    s = Session(bench.build, bench.program, bench.cores, bench.env, bench.work)
     try:
         run = ProgramRun(s, bench.targets)
         s.window(bench.targets.title[1])
         add = results.setdefault
         add(f"Form{form} first opening", []).append(run.click(1, OPEN_BUTTON[form]))
-        add(f"Form{form} → the main window (Меню)", []).append(run.click(form, MENU_BUTTON[form]))
+        add(f"Form{form} → the main window (Меню)", []).append(
+            run.click(form, MENU_BUTTON[form]))
         add(f"Form{form} return", []).append(run.click(1, OPEN_BUTTON[form]))
         name, value = run.answer(form)
         add(f"Form{form} answer in place: {name}", []).append(value)
@@ -174,7 +183,7 @@ def program_window_run(bench, form, results):
 
 def program_box_run(bench, results):
     """The calculator's division by zero, twice: the process's first message box and a later."""
-    s = Session(bench.build, bench.program, bench.cores, bench.env)
+    s = Session(bench.build, bench.program, bench.cores, bench.env, bench.work)
     try:
         run = ProgramRun(s, bench.targets)
         s.window(bench.targets.title[1])
@@ -193,7 +202,7 @@ def floor_runs(bench, results):
     for form in range(2, 7):
         for _ in range(bench.runs):
             s = Session(bench.build, bench.floor + ["--clicks", str(form)], bench.cores,
-                        bench.env)
+                        bench.env, bench.work)
             try:
                 x, y, w, h = s.window("Вертилада")
                 add = results.setdefault
@@ -209,15 +218,27 @@ def floor_runs(bench, results):
                 s.close()
     for icon in ("icon", "plain"):
         for _ in range(bench.runs):
-            s = Session(bench.build, bench.floor + ["--box", icon], bench.cores, bench.env)
+            s = Session(bench.build, bench.floor + ["--box", icon], bench.cores, bench.env,
+                        bench.work)
             try:
                 for which in ("the first message box of the process", "a later message box"):
                     x, y, w, h = s.window("Вертилада")
-                    results.setdefault(f"floor: a message box {'with' if icon == 'icon' else 'without'} an icon, {which}", []).append(
+                    kind = "with an icon" if icon == "icon" else "without an icon"
+                    results.setdefault(f"floor: a message box {kind}, {which}", []).append(
                         int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
                     s.ask(f"key {ESCAPE}")
             finally:
                 s.close()
+
+
+def retried(run):
+    """Runs run() again, once, when a process did not answer (a window that never came); the
+    figures of the failed run that were taken before it failed stay."""
+    try:
+        run()
+    except RuntimeError as error:
+        print(f"latency.py: {error}; once more", file=sys.stderr, flush=True)
+        run()
 
 
 class LatencyBench:
@@ -243,9 +264,9 @@ class LatencyBench:
             self.targets = Targets(self.build, self.env)
             for _ in range(self.runs):
                 for form in range(2, 7):
-                    program_window_run(self, form, results)
-                program_box_run(self, results)
-            floor_runs(self, results)
+                    retried(lambda: program_window_run(self, form, results))
+                retried(lambda: program_box_run(self, results))
+            retried(lambda: floor_runs(self, results))
         finally:
             xvfb.terminate()
             xvfb.wait()
