@@ -12,8 +12,8 @@
 //                    latency probe (bench/latency.py): "title FORM TEXT", "target FORM NAME X Y"
 //                    (a control's middle in its window), "menu FORM INDEX X Y" (a menu's title),
 //                    "item FORM MENU INDEX TEXT", texts percent-encoded
-// With --release as the last argument, a window left gives back its pixels at once, as the
-// program does some seconds after it was hidden; without, it keeps them, as within those seconds.
+// With --release as the last argument, a window left gives back its pixels at once, in the
+// driver itself; without, as the program does it, as soon as it is idle after the window was left.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "shell/programs.h"

@@ -178,8 +178,8 @@ class Bench:
         print("memory after every window: ...", file=sys.stderr, flush=True)
         def peak(command):
             return self.driven(command, ["peak_kib"])["peak_kib"]
-        # Each window gives back its pixels some seconds after it was left: a user who stays in
-        # each window longer than that (--release), and one who goes through them at once.
+        # Each window gives back its pixels as soon as the program is idle after it was left;
+        # --release also gives them back in the driver itself, at once, as a check of the same.
         p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
         self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
                  0.92, p, f, "KiB")
@@ -203,8 +203,8 @@ class Bench:
                      [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
             self.add("openings", f"Form{form} return, time", 1.2,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
-            # A window left gives back its pixels some seconds later; the runs above return at
-            # once and find them kept. What the release costs a return after those seconds:
+            # A window left gives back its pixels as soon as the program is idle, so the runs
+            # above find them given back too; --release gives them back in the driver itself:
             p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1],
                                        self.drive + args + ["--release"], self.drive + args)
             self.add("returns", f"Form{form} return after the pixels were given back / at once, "

@@ -24,6 +24,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -241,10 +242,12 @@ QImage rendition(const QString &picture, QSize size)
         ? picture + u".pixels"_s
         : u"%1.%2x%3.pixels"_s.arg(picture).arg(size.width()).arg(size.height());
     const QResource file(name);
+    // The rows are read where they lie, as 32-bit words: they must start on a word.
     if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression
-        || file.size() < 8)
+        || file.size() < 8 || quintptr(file.data()) % 4 != 0)
         return {};
-    const auto *words = reinterpret_cast<const quint32 *>(file.data());
+    quint32 words[2];
+    std::memcpy(words, file.data(), sizeof words);
     const int width = int(words[0]);
     const int height = int(words[1]);
     if ((!size.isEmpty() && size != QSize(width, height))

@@ -44,9 +44,9 @@ public:
     void setVisible(bool visible) override;
 
     // A window that gives back its pixels drops them pixelReleaseDelayMs after it is hidden, that
-    // is as soon as the program is idle again: a return after the release still paints within a
-    // frame (bench/README.md). Everything in it stays, and it is painted afresh when it is shown
-    // again, as every window is.
+    // is as soon as the program is idle again, so that the windows a user has left hold none
+    // (what a return pays for it: bench/README.md). Everything in it stays, and it is painted
+    // afresh when it is shown again, as every window is.
     static constexpr int pixelReleaseDelayMs = 0;
     void setGivesBackPixelsWhenHidden(bool givesBack) { givesBackPixels = givesBack; }
     bool isPixelReleasePending() const;
