@@ -7,15 +7,22 @@ Counts with valgrind's callgrind, on a private Xvfb display, the instructions
   - of the program's start-up and of the floor's (bench/floor), each from the start of the
     process to its first window on the screen, fully painted;
   - of each mini-program window's first opening, from the click on its button in the main window
-    to the window on the screen, painted (bench/drive --open N).
-Fails when the program's start-up takes more than 1.10 times the floor's instructions, or when a
-first opening takes more than 3 % above its budget in bench/budgets.txt. The counts are those of
+    to the window on the screen, painted (bench/drive --open N), and of the same opening in the
+    floor (bench/floor --open N --layout FILE): the same window's widgets, and the main window's,
+    built by plain Qt code from the layout table that `bench/drive --layout N` writes of the
+    program's windows in the same run, without the program's handlers and style.
+Fails when the program's start-up takes more than 0.74 times the floor's instructions, or when a
+first opening's ratio to its floor's is more than 3 % above the ratio in bench/budgets.txt. Both
+sides of every ratio run on the same machine, C library and toolkit, so a dearer allocator or
+processor moves both: only what the program itself does moves a ratio. The counts are those of
 the main thread, where everything of the program runs: they move by less than 0.5 % from run to
 run and do not depend on the machine's load, so the runs go side by side.
 
   bench/budgets.py --build build            check (scripts/test runs it through CTest)
-  bench/budgets.py --build build --print    print the current counts as budget lines
+  bench/budgets.py --build build --print    print the current ratios as budget lines
   bench/budgets.py --build build --write    write them into bench/budgets.txt
+  bench/budgets.py --build build --preload build/bench/libdearalloc.so
+                                            check with every allocation dearer on both sides
 """
 import argparse
 import os
@@ -29,18 +36,21 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from measure import Bench  # noqa: E402
 
-STARTUP_LIMIT = 1.10  # the program's start-up against the floor's, in instructions
-OPENING_MARGIN = 0.03  # a first opening may take this much above its budget
+# The program's start-up against the floor's, in instructions: 0.711 measured (bench/README.md),
+# with 4 % of room.
+STARTUP_LIMIT = 0.74
+OPENING_MARGIN = 0.03  # a first opening's ratio to its floor may be this much above its budget
 FORMS = range(2, 7)
 BUDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "budgets.txt")
 # The file's licence header, split so that licence tools do not take it for this script's own.
 HEADER = ("# SPDX-" "FileCopyrightText: 2026 Вертилада contributors\n"
           "# SPDX-" "License-Identifier: GPL-3.0-or-later\n") + """\
-# Instructions of each mini-program window's first opening, from the click on its button in the
-# main window to the window painted on the screen, in the main thread, counted by callgrind on
-# Xvfb in a build of type RelWithDebInfo (bench/budgets.py). scripts/test fails when an opening
-# takes more than 3 % above its budget. A budget is raised only by a commit that says why;
-# `bench/budgets.py --build build --write` writes the current counts here.
+# Each mini-program window's first opening, from the click on its button in the main window to
+# the window painted on the screen, against its floor: the same window's widgets built by plain
+# Qt code from its layout table (bench/floor --open N --layout FILE); the instructions of the main
+# thread, counted by callgrind on Xvfb in a build of type RelWithDebInfo (bench/budgets.py).
+# scripts/test fails when a ratio is more than 3 % above its budget here. A budget is raised only
+# by a commit that says why; `bench/budgets.py --build build --write` writes the current ratios.
 """
 
 
@@ -51,16 +61,18 @@ def read_budgets(path):
             line = line.split("#", 1)[0].strip()
             if line:
                 name, value = line.split()
-                budgets[name] = int(value)
+                budgets[name] = float(value)
     return budgets
 
 
-def start_xvfb(work):
-    """A private X display on a free number that Xvfb picks itself; returns (process, DISPLAY)."""
+def start_xvfb(work, prefix=()):
+    """A private X display on a free number that Xvfb picks itself, its command behind prefix
+    (as taskset's); returns (process, DISPLAY)."""
     read_end, write_end = os.pipe()
     log = open(os.path.join(work, "xvfb.log"), "w")
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], stdout=log, stderr=log)
+    proc = subprocess.Popen([*prefix, "Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=[write_end], stdout=log, stderr=log)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + 20
@@ -78,23 +90,45 @@ def start_xvfb(work):
     return proc, ":" + number.decode().strip()
 
 
-def count(build, work, runs):
-    """{name: instructions} of the start-up of program and floor and of each first opening, the
-    fewest of `runs` runs of each opening. An opening's count moves by up to 0.8 % between runs
-    (timers and events of the window system that come in while the window is being built)."""
+def layouts(bench, work):
+    """Writes the layout table of each window, with the main window's, as the program builds
+    them now; returns {form: path}."""
+    def write(form):
+        path = os.path.join(work, f"layout{form}.txt")
+        with open(path, "w") as out:
+            subprocess.run(bench.drive + ["--layout", str(form)], stdout=out,
+                           stderr=subprocess.DEVNULL, check=True, timeout=60)
+        return form, path
+    with ThreadPoolExecutor(max_workers=len(FORMS)) as pool:
+        return dict(pool.map(write, FORMS))
+
+
+def count(build, work, runs, preload):
+    """{name: instructions} of the start-up of program and floor and of each first opening in
+    both, the fewest of `runs` runs of each opening. An opening's count moves by up to 0.5 %
+    between runs (timers and events of the window system that come in while the window is
+    being built)."""
     bench = Bench(build, 1, work)
+    tables = layouts(bench, work)
+    if preload:
+        os.environ["LD_PRELOAD"] = os.path.abspath(preload)
     jobs = [("startup", bench.program, 0), ("startup-floor", bench.floor, 0)]
     for form in FORMS:
-        # The driver marks its first dump after the first opening.
+        # Both mark their first dump after the first opening.
         jobs += [(f"Form{form}", bench.drive + ["--open", str(form)], 1)] * runs
+        jobs += [(f"Form{form}-floor",
+                  bench.floor + ["--open", str(form), "--layout", tables[form]], 1)] * runs
     workers = max(1, len(os.sched_getaffinity(0)))
-    with ThreadPoolExecutor(max_workers=workers) as pool:
-        futures = [(name, pool.submit(bench.callgrind, command, dumps, main_thread=True))
-                   for name, command, dumps in jobs]
-        counts = {}
-        for name, future in futures:
-            counts[name] = min(counts.get(name, future.result()[0]), future.result()[0])
-        return counts
+    try:
+        with ThreadPoolExecutor(max_workers=workers) as pool:
+            futures = [(name, pool.submit(bench.callgrind, command, dumps, main_thread=True))
+                       for name, command, dumps in jobs]
+            counts = {}
+            for name, future in futures:
+                counts[name] = min(counts.get(name, future.result()[0]), future.result()[0])
+            return counts
+    finally:
+        os.environ.pop("LD_PRELOAD", None)
 
 
 def main():
@@ -102,10 +136,11 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build")
     parser.add_argument("--budgets", default=BUDGETS)
-    parser.add_argument("--runs", type=int, default=2, help="runs of each opening (2)")
+    parser.add_argument("--runs", type=int, default=1, help="runs of each opening (1)")
+    parser.add_argument("--preload", help="a library preloaded into program and floor alike")
     action = parser.add_mutually_exclusive_group()
-    action.add_argument("--print", action="store_true", help="print the counts as budget lines")
-    action.add_argument("--write", action="store_true", help="write the counts as the budgets")
+    action.add_argument("--print", action="store_true", help="print the ratios as budget lines")
+    action.add_argument("--write", action="store_true", help="write the ratios as the budgets")
     args = parser.parse_args()
 
     for tool in ("valgrind", "Xvfb"):
@@ -124,17 +159,24 @@ def main():
         os.environ.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
                           HOME=home, LC_ALL="C.UTF-8")
         try:
-            counts = count(os.path.abspath(args.build), work, args.runs)
+            # Budgets are written from the fewest of three runs of each opening.
+            runs = max(args.runs, 3) if args.print or args.write else args.runs
+            counts = count(os.path.abspath(args.build), work, runs, args.preload)
         finally:
             xvfb.terminate()
             xvfb.wait()
 
-    lines = "".join(f"Form{form} {counts[f'Form{form}']}\n" for form in FORMS)
+    ratios = {f"Form{form}": counts[f"Form{form}"] / counts[f"Form{form}-floor"]
+              for form in FORMS}
+    lines = "".join(f"Form{form} {ratios[f'Form{form}']:.4f}\n" for form in FORMS)
     if args.print or args.write:
         if args.write:
             with open(args.budgets, "w") as f:
                 f.write(HEADER + lines)
             print(f"budgets.py: wrote {args.budgets}")
+        for form in FORMS:
+            print(f"# Form{form}: {counts[f'Form{form}'] / 1e6:.2f} M instructions, its floor "
+                  f"{counts[f'Form{form}-floor'] / 1e6:.2f} M")
         print(lines, end="")
         return 0
 
@@ -150,18 +192,18 @@ def main():
                         f"{STARTUP_LIMIT:.2f}")
     for form in FORMS:
         name = f"Form{form}"
-        have, budget = counts[name], budgets.get(name)
+        have, budget = ratios[name], budgets.get(name)
         if budget is None:
             failures.append(f"{name} has no budget in {args.budgets}")
             continue
         share = have / budget
         verdict = "ok" if share <= 1 + OPENING_MARGIN else "TOO MANY"
-        print(f"{name} first opening: {have / 1e6:.2f} M instructions, budget "
-              f"{budget / 1e6:.2f} M: {share:.3f} of it (limit {1 + OPENING_MARGIN:.2f}) "
-              f"{verdict}")
+        print(f"{name} first opening: {counts[name] / 1e6:.2f} M instructions, its floor "
+              f"{counts[name + '-floor'] / 1e6:.2f} M: {have:.4f} of it, budget {budget:.4f}: "
+              f"{share:.3f} of the budget (limit {1 + OPENING_MARGIN:.2f}) {verdict}")
         if share > 1 + OPENING_MARGIN:
             failures.append(f"{name}'s first opening takes {(share - 1) * 100:.1f} % more "
-                            f"instructions than its budget, more than "
+                            f"instructions against its floor than its budget, more than "
                             f"{OPENING_MARGIN * 100:.0f} %")
     if failures:
         print()
@@ -170,7 +212,7 @@ def main():
         print("Find what made it slower: callgrind_annotate on a callgrind run of the program, or "
               "of bench/drive --open N for a window. Where an opening's extra work is wanted, "
               "raise its budget in bench/budgets.txt in a commit that says why; the current "
-              "counts as budget lines:")
+              "ratios as budget lines:")
         print(lines, end="")
         return 1
     return 0

@@ -6,8 +6,15 @@
 //   drive --open N   the main window, then mini-program window N opened from its button for
 //                    the first time and, after "Меню", opened again; prints the nanoseconds of
 //                    each opening, from the click to the window on the screen painted
+//   drive --layout N the main window, then window N opened; writes the layout tables of both to
+//                    stdout (bench/layout.h), from which the floor builds the same widgets
+//   drive --targets  every window opened once; writes where its controls and menus are, for the
+//                    latency probe (bench/latency.py): "title FORM TEXT", "target FORM NAME X Y"
+//                    (a control's middle in its window), "menu FORM INDEX X Y" (a menu's title),
+//                    "item FORM MENU INDEX TEXT", texts percent-encoded
 // With --release as the last argument, a window left gives back its pixels at once, as the
 // program does some seconds after it was hidden; without, it keeps them, as within those seconds.
+#include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "shell/programs.h"
 #include "shell/startup.h"
@@ -37,10 +44,15 @@ QPushButton *button(QWidget *form, const char16_t *name)
 int main(int argc, char *argv[])
 {
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
-    const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
+    const bool targets = argc > 1 && std::strcmp(argv[1], "--targets") == 0;
+    const bool layout = argc > 2 && std::strcmp(argv[1], "--layout") == 0;
+    const int open
+        = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
     const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
-    if (!all && (open < 2 || open > windowCount)) {
-        std::fprintf(stderr, "usage: drive --all | --open 2..%d [--release]\n", windowCount);
+    if (!all && !targets && (open < 2 || open > windowCount)) {
+        std::fprintf(stderr,
+            "usage: drive --all | --open 2..%d [--release] | --layout 2..%d | --targets\n",
+            windowCount, windowCount);
         return 2;
     }
 
@@ -66,5 +78,23 @@ int main(int argc, char *argv[])
         if (release)
             windows.form(form)->releaseHiddenPixels();
     };
+    if (targets) {
+        for (int form = 2; form <= windowCount; ++form) {
+            openFromMain(form);
+            backToMain(form);
+        }
+        for (int form = 1; form <= windowCount; ++form)
+            bench::writeTargets(form, windows.form(form));
+        return 0;
+    }
+    if (layout) {
+        openFromMain(open);
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return 1;
+        bench::writeLayout(windows.form(1), &out);
+        bench::writeLayout(windows.form(open), &out);
+        return 0;
+    }
     return bench::measure(watch, all, open, openFromMain, backToMain);
 }

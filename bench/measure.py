@@ -166,7 +166,7 @@ class Bench:
     def measure_startup(self):
         print("start-up: instructions (callgrind) ...", file=sys.stderr, flush=True)
         p, f = self.parallel_pairs(lambda c: self.callgrind(c, 0)[0], self.program, self.floor)
-        self.add("start-up", "start-up to the main window painted, instructions", 1.10, p, f, "Ir")
+        self.add("start-up", "start-up to the main window painted, instructions", 0.80, p, f, "Ir")
         print("start-up: times and memory ...", file=sys.stderr, flush=True)
         p, f = self.pairs(self.startup, self.program, self.floor)
         self.add("start-up", "start-up to the main window painted, time", 1.10,
@@ -182,9 +182,9 @@ class Bench:
         # each window longer than that (--release), and one who goes through them at once.
         p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
         self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
-                 1.00, p, f, "KiB")
+                 0.92, p, f, "KiB")
         p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
-        self.add("memory", "VmHWM after all six windows were opened once, at once", 1.15, p, f,
+        self.add("memory", "VmHWM after all six windows were opened once, at once", 0.92, p, f,
                  "KiB")
 
     def measure_openings(self, forms):
@@ -213,6 +213,13 @@ class Bench:
                               self.drive + args)
             self.add("returns", f"Form{form} return after the pixels were given back / at once, "
                      "time", 1.10, [x["return_ns"] for x in p], [x["return_ns"] for x in k], "ns")
+
+    def measure_latency(self):
+        """Click to the last damage of the window that answers, on 2 cores (bench/latency.py)."""
+        import latency
+        print("latency of every interaction (bench/latency.py) ...", file=sys.stderr, flush=True)
+        self.latency = latency.LatencyBench(self.build, max(self.runs, 15), "0,1",
+                                            self.work).run()
 
     def google_benchmark(self, name, extra=(), reps=None):
         path = os.path.join(self.build, "bench", name)
@@ -348,6 +355,11 @@ class Bench:
             for form, ours, empty in self.offscreen:
                 pm, em = statistics.median(ours), statistics.median(empty)
                 print(f"  Form{form}: {pm:8.0f} µs  empty {em:6.0f} µs  ratio {pm / em:5.2f}")
+        if getattr(self, "latency", None):
+            import latency
+            print()
+            runs = len(next(iter(self.latency.values())))
+            worst = latency.report(self.latency, runs, "0,1") and worst
         return worst
 
 
@@ -366,10 +378,11 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", choices=["startup", "memory", "openings", "conversions",
-                                           "windows", "long"], action="append")
+                                           "windows", "long", "latency"], action="append")
     parser.add_argument("--forms", default="2,3,4,5,6")
     args = parser.parse_args()
-    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows", "long"])
+    only = set(args.only or ["startup", "memory", "openings", "conversions", "windows", "long",
+                             "latency"])
     with tempfile.TemporaryDirectory(prefix="vertilada-bench.") as work:
         bench = Bench(args.build, args.runs, work)
         if "startup" in only:
@@ -384,6 +397,8 @@ def main():
             bench.measure_windows_offscreen()
         if "long" in only:
             bench.measure_long_inputs()
+        if "latency" in only:
+            bench.measure_latency()
         ok = bench.print_report()
     return 0 if ok else 1
 

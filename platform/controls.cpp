@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QTextOption>
 
 #include <algorithm>
@@ -228,17 +229,50 @@ void Image::setPicture(const QString &path, bool stretched)
     decode(devicePixelRatioF());
 }
 
+namespace {
+
+// Kept for speed: the picture's pixels as tools/picturepixels decoded them from the source at
+// build time (assets/CMakeLists.txt), at the size given or, for an empty size, at its own; a null
+// image where the build made none for that size. Decoding the photograph from its JPEG file took
+// about a quarter of start-up's instructions (bench/README.md); these are read where they lie.
+QImage rendition(const QString &picture, QSize size)
+{
+    const QString name = size.isEmpty()
+        ? picture + u".pixels"_s
+        : u"%1.%2x%3.pixels"_s.arg(picture).arg(size.width()).arg(size.height());
+    const QResource file(name);
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression
+        || file.size() < 8)
+        return {};
+    const auto *words = reinterpret_cast<const quint32 *>(file.data());
+    const int width = int(words[0]);
+    const int height = int(words[1]);
+    if ((!size.isEmpty() && size != QSize(width, height))
+        || file.size() != 8 + qint64(width) * height * 4)
+        return {};
+    return QImage(file.data() + 8, width, height, QImage::Format_RGB32);
+}
+
+} // namespace
+
 void Image::decode(qreal ratio)
 {
-    QImageReader reader(picture);
+    // Straight from the source to the device pixels that a stretched picture fills, never a
+    // smaller copy blown up by the painter.
+    const QSize size = stretch ? contentsRect().size() * ratio : QSize();
+    QImage pixelsShown = rendition(picture, size);
+    fromRendition = !pixelsShown.isNull();
+    if (!fromRendition) {
+        QImageReader reader(picture);
+        if (stretch)
+            reader.setScaledSize(size);
+        pixelsShown = reader.read();
+    }
     if (!stretch) {
-        setPixmap(QPixmap::fromImage(reader.read()));
+        setPixmap(QPixmap::fromImage(pixelsShown));
         return;
     }
-    // Straight from the source to the device pixels that the picture fills, never a smaller copy
-    // blown up by the painter.
-    reader.setScaledSize(contentsRect().size() * ratio);
-    QPixmap pixels = QPixmap::fromImage(reader.read());
+    QPixmap pixels = QPixmap::fromImage(pixelsShown);
     pixels.setDevicePixelRatio(ratio);
     decodedRatio = ratio;
     setPixmap(pixels);

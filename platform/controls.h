@@ -65,6 +65,8 @@ public:
     // A stretched picture is decoded at the size it is shown, in the device pixels of the
     // screen: on a dense screen it is as sharp as that screen and its source allow.
     void setPicture(const QString &picture, bool stretch);
+    // Whether the pixels shown were decoded at build time rather than from the source now.
+    bool isFromRendition() const { return fromRendition; }
 signals:
     void clicked();
 
@@ -78,6 +80,7 @@ private:
     QString picture;
     bool stretch = false;
     qreal decodedRatio = 0; // the device pixel ratio the stretched picture was decoded for
+    bool fromRendition = false;
 };
 // The picture is a resource path such as ":/assets/main-photo.jpg"; a stretched picture is
 // decoded once, at the size it is shown, and again only if its window goes to a screen of

@@ -43,9 +43,11 @@ public:
 
     void setVisible(bool visible) override;
 
-    // A window that gives back its pixels drops them pixelReleaseDelayMs after it is hidden;
-    // everything in it stays, and it is painted afresh when it is shown again, as every window is.
-    static constexpr int pixelReleaseDelayMs = 5000;
+    // A window that gives back its pixels drops them pixelReleaseDelayMs after it is hidden, that
+    // is as soon as the program is idle again: a return after the release still paints within a
+    // frame (bench/README.md). Everything in it stays, and it is painted afresh when it is shown
+    // again, as every window is.
+    static constexpr int pixelReleaseDelayMs = 0;
     void setGivesBackPixelsWhenHidden(bool givesBack) { givesBackPixels = givesBack; }
     bool isPixelReleasePending() const;
     // The release itself, run by the timer; it does nothing while the window is visible.

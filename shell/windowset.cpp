@@ -21,14 +21,15 @@ void WindowSet::start()
 
 platform::Form *WindowSet::create(int formNumber)
 {
+    std::unique_ptr<platform::Form> form;
     if (formNumber == 1) {
-        forms[1] = std::make_unique<Form1>(this);
-        return forms[1].get();
+        form = std::make_unique<Form1>(this);
+    } else {
+        const Program &program = programs[formNumber - 2];
+        form = program.create(this);
+        NavFrame::attach(form.get(), program);
     }
-    const Program &program = programs[formNumber - 2];
-    std::unique_ptr<platform::Form> form = program.create(this);
-    NavFrame::attach(form.get(), program);
-    // The main window is the one most returned to: it keeps its pixels.
+    // Every window, the main one too: a hidden window's pixels are never seen again.
     form->setGivesBackPixelsWhenHidden(true);
     forms[formNumber] = std::move(form);
     return forms[formNumber].get();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -265,6 +266,22 @@ void tst_Controls::imagesStretchedOrNatural()
     QCOMPARE(photo->geometry(), QRect(24, 24, 169, 225));
     QCOMPARE(photo->pixmap().size(), photo->contentsRect().size());
     QCOMPARE(prize->pixmap().size(), QSize(200, 150));
+    // Both as the build decoded them, pixel for pixel what decoding the source gives; a size
+    // that the build made no rendition for is decoded from the source.
+    Image *odd
+        = image(&window, u"Image3", u":/assets/main-photo.jpg"_s, { 0, 0, 1500, 1500 }, Stretch);
+    QVERIFY(photo->isFromRendition());
+    QVERIFY(prize->isFromRendition());
+    QVERIFY(!odd->isFromRendition());
+    auto decoded = [](const QString &picture, QSize size) {
+        QImageReader reader(picture);
+        if (size.isValid())
+            reader.setScaledSize(size);
+        return reader.read();
+    };
+    QCOMPARE(photo->pixmap().toImage(), decoded(u":/assets/main-photo.jpg"_s, { 167, 223 }));
+    QCOMPARE(prize->pixmap().toImage(), decoded(u":/assets/prize-tulips.jpg"_s, {}));
+    QCOMPARE(odd->pixmap().toImage(), decoded(u":/assets/main-photo.jpg"_s, { 100, 100 }));
     QSignalSpy clicks(prize, &Image::clicked);
     QTest::mouseClick(prize, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(clicks.count(), 1);

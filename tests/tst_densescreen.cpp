@@ -80,6 +80,7 @@ void tst_DenseScreen::photographIsDecodedAtTheDevicePixels()
     QCOMPARE(photo->contentsRect().size(), QSize(167, 223));
     QCOMPARE(photo->pixmap().devicePixelRatio(), 2.0);
     QCOMPARE(photo->pixmap().size(), QSize(334, 446));
+    QVERIFY2(photo->isFromRendition(), "the build decoded the photograph at this size");
 
     const QImage shown = photographPixels(photo);
     QCOMPARE(shown.size(), QSize(334, 446));
@@ -103,6 +104,7 @@ void tst_DenseScreen::photographIsDecodedAgainOnAScreenOfAnotherRatio()
     QTRY_COMPARE(window->screen(), plain);
     QCOMPARE(photographPixels(photo), sourceDecodedAt({ 167, 223 }));
     QCOMPARE(photo->pixmap().size(), QSize(167, 223));
+    QVERIFY(photo->isFromRendition());
 
     window->move(home);
     QTRY_COMPARE(window->screen(), QGuiApplication::primaryScreen());

@@ -241,14 +241,15 @@ void tst_Navigation::hiddenWindowsGiveBackTheirPixels()
     activate(calculator, u"Command3"_s);
     const QImage before = calculator->grab().toImage();
 
-    // Back within the delay: the window was shown with its pixels, none are given back.
+    // Back before the program was idle again: the window was shown with its pixels, none are
+    // given back.
     windows.goTo(1);
     QVERIFY(calculator->isPixelReleasePending());
     windows.goTo(3);
     QVERIFY(!calculator->isPixelReleasePending());
-    QVERIFY2(!windows.form(1)->isPixelReleasePending(), "the main window keeps its pixels");
+    QVERIFY2(windows.form(1)->isPixelReleasePending(), "the main window gives back its pixels too");
 
-    // Hidden past the delay: its pixels go, everything in it stays.
+    // Hidden, and released: its pixels go, everything in it stays.
     windows.goTo(1);
     calculator->releaseHiddenPixels();
     QVERIFY(calculator->backingStore()->size().isEmpty());
@@ -266,6 +267,10 @@ void tst_Navigation::hiddenWindowsGiveBackTheirPixels()
     // A visible window gives back nothing.
     calculator->releaseHiddenPixels();
     QCOMPARE(calculator->backingStore()->size(), calculator->QWidget::size());
+
+    // The release comes as soon as the program is idle after the window was hidden.
+    windows.goTo(1);
+    QTRY_VERIFY(calculator->backingStore()->size().isEmpty());
 }
 
 void tst_Navigation::closeButton()

@@ -9,15 +9,26 @@
 //                    peak resident memory
 //   floor --open N   that window, then the empty window of mini-program window N opened for the
 //                    first time and opened again; prints the nanoseconds of each opening
+//   floor --clicks N that window; a click on it opens the empty window of mini-program window N,
+//                    a click on that goes back, for the latency probe (bench/latency.py)
+//   floor --box icon|plain   that window; a click on it shows a message box with a short text,
+//                    with the error icon or without one, as the program's boxes are
+//   floor --open N --layout FILE   the same with the widgets of the layout table in FILE, which
+//                    `drive --layout N` wrote, in place of the empty window, and the program's
+//                    main window's widgets in place of the floor's window (bench/layout.h)
+#include "bench/layout.h"
 #include "bench/paintwatch.h"
 
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -98,12 +109,64 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
     const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
-    if (!all && (open < 2 || open > 6) && argc > 1) {
-        std::fprintf(stderr, "usage: floor [--all | --open 2..6]\n");
+    const QString layout = open && argc > 4 && std::strcmp(argv[3], "--layout") == 0
+        ? QString::fromLocal8Bit(argv[4])
+        : QString();
+    const int clicks = argc > 2 && std::strcmp(argv[1], "--clicks") == 0 ? std::atoi(argv[2]) : 0;
+    const char *box = argc > 2 && std::strcmp(argv[1], "--box") == 0 ? argv[2] : nullptr;
+    if (!all && !box && (open < 2 || open > 6) && (clicks < 2 || clicks > 6) && argc > 1) {
+        std::fprintf(stderr,
+            "usage: floor [--all | --open 2..6 [--layout FILE] | --clicks 2..6 | --box "
+            "icon|plain]\n");
         return 2;
     }
+    if (clicks || box) {
+        std::unique_ptr<QWidget> main = floorWindow();
+        std::unique_ptr<QWidget> empty;
+        // Answers a click's release, as a button does.
+        struct Clicks : QObject
+        {
+            std::function<void(QObject *)> answer;
+            bool eventFilter(QObject *object, QEvent *event) override
+            {
+                if (event->type() == QEvent::MouseButtonRelease && object->isWidgetType()
+                    && static_cast<QWidget *>(object)->isWindow())
+                    answer(object);
+                return false;
+            }
+        } filter;
+        filter.answer = [&](QObject *object) {
+            if (box) {
+                QMessageBox message(
+                    std::strcmp(box, "icon") == 0 ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    u"Калькулятор"_s, u"Деление на ноль невозможно"_s, QMessageBox::Ok, main.get());
+                message.exec();
+            } else if (object == main.get()) {
+                main->hide();
+                if (!empty)
+                    empty = emptyWindow(clicks);
+                empty->show();
+            } else if (object == empty.get()) {
+                empty->hide();
+                main->show();
+            }
+        };
+        app.installEventFilter(&filter);
+        main->show();
+        return QApplication::exec();
+    }
 
-    std::unique_ptr<QWidget> main = floorWindow();
+    // With a layout table, the program's main window's widgets, so that the window opened
+    // finds the toolkit as the program's window finds it.
+    std::unique_ptr<QWidget> main;
+    if (layout.isEmpty())
+        main = floorWindow();
+    else
+        main = bench::buildFromLayout(layout, 0);
+    if (!main) {
+        std::fprintf(stderr, "floor: cannot read %s\n", qPrintable(layout));
+        return 1;
+    }
     main->show();
     if (!all && !open)
         return QApplication::exec();
@@ -116,7 +179,14 @@ int main(int argc, char *argv[])
         from->hide();
         QWidget *target = to == 1 ? main.get() : (empty[to] ? empty[to].get() : nullptr);
         if (!target) {
-            empty[to] = emptyWindow(to);
+            if (layout.isEmpty())
+                empty[to] = emptyWindow(to);
+            else
+                empty[to] = bench::buildFromLayout(layout, 1);
+            if (!empty[to]) {
+                std::fprintf(stderr, "floor: cannot read %s\n", qPrintable(layout));
+                std::exit(1);
+            }
             target = empty[to].get();
         }
         target->show();
