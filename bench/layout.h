@@ -35,23 +35,26 @@
 
 namespace bench {
 
+// The literals of QString (u"…"_s), for bench/ only.
+using namespace Qt::StringLiterals;
+
 namespace layout {
 
 inline QString kindOf(const QWidget *w)
 {
     if (qobject_cast<const QPushButton *>(w))
-        return QStringLiteral("button");
+        return u"button"_s;
     if (qobject_cast<const QCheckBox *>(w))
-        return QStringLiteral("check");
+        return u"check"_s;
     if (qobject_cast<const QRadioButton *>(w))
-        return QStringLiteral("radio");
+        return u"radio"_s;
     if (qobject_cast<const QLineEdit *>(w))
-        return QStringLiteral("edit");
+        return u"edit"_s;
     if (qobject_cast<const QGroupBox *>(w))
-        return QStringLiteral("group");
+        return u"group"_s;
     if (qobject_cast<const QLabel *>(w))
-        return QStringLiteral("label");
-    return QStringLiteral("plain");
+        return u"label"_s;
+    return u"plain"_s;
 }
 
 inline QString textOf(const QWidget *w)
@@ -83,7 +86,7 @@ inline void writeWidgets(QTextStream &out, const QWidget *parent, int depth)
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->isWindow())
             continue;
-        QString colours = QStringLiteral("-");
+        QString colours = u"-"_s;
         if (w->testAttribute(Qt::WA_SetPalette)) {
             const QPalette &p = w->palette();
             colours = p.color(QPalette::Window).name() + u',' + p.color(QPalette::WindowText).name()

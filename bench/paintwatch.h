@@ -22,6 +22,9 @@
 
 namespace bench {
 
+// The literals of QString (u"…"_s), for bench/ only.
+using namespace Qt::StringLiterals;
+
 // Notes every window that Qt has painted and put on the screen. A widget window paints and
 // flushes while it handles its expose event, so the moment that handling returns is the moment
 // the window stands on the screen fully painted.
@@ -83,7 +86,7 @@ private:
 // The peak resident memory of this process so far, in KiB, as /proc/self/status reports it.
 inline long peakResidentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (QByteArray line; !(line = status.readLine()).isEmpty();) {

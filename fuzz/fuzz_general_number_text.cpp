@@ -12,6 +12,8 @@
 #include <cfloat>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QList<QLocale> &locales()
@@ -23,8 +25,7 @@ const QList<QLocale> &locales()
 
 QString describe(double value, const QLocale &locale, const QString &text)
 {
-    return QStringLiteral("%1 in %2 (decimal point \"%3\") gives \"%4\"")
-        .arg(value, 0, 'g', 17)
+    return u"%1 in %2 (decimal point \"%3\") gives \"%4\""_s.arg(value, 0, 'g', 17)
         .arg(locale.name(), locale.decimalPoint(), text);
 }
 
@@ -60,12 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The locale decides the separator and nothing else.
     const QString separator = locale.decimalPoint();
     QString pointed = text;
-    pointed.replace(separator, QStringLiteral("."));
+    pointed.replace(separator, u"."_s);
     check(pointed == platform::generalNumberText(value, QLocale::c()),
         "the text is the C locale's with the decimal separator replaced");
 
-    static const QRegularExpression form(
-        QStringLiteral("^-?([0-9]+)(?:\\.([0-9]+))?(?:E([+-])([0-9]{2,3}))?$"));
+    static const QRegularExpression form(u"^-?([0-9]+)(?:\\.([0-9]+))?(?:E([+-])([0-9]{2,3}))?$"_s);
     const QRegularExpressionMatch m = form.match(pointed);
     check(m.hasMatch(), "digits, at most one separator, an optional exponent E+NN, no grouping");
     const QString whole = m.captured(1);

@@ -10,6 +10,8 @@
 #include <locale.h>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isBlank(QChar c)
@@ -121,8 +123,7 @@ bool same(double a, double b)
 
 QString describe(double read, double expected, const QString &characters)
 {
-    return QStringLiteral("read %1, expected %2 from \"%3\"")
-        .arg(read, 0, 'g', 17)
+    return u"read %1, expected %2 from \"%3\""_s.arg(read, 0, 'g', 17)
         .arg(expected, 0, 'g', 17)
         .arg(characters);
 }

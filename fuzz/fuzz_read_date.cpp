@@ -5,6 +5,8 @@
 #include "fuzzinput.h"
 #include "platform/dates.h"
 
+using namespace Qt::StringLiterals;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = fuzz::text(data, size);
@@ -23,20 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The year with four digits, so that no two-digit year is read into another century.
     const QString day = QString::number(date->day());
     const QString month = QString::number(date->month());
-    const QString year = QStringLiteral("%1").arg(date->year(), 4, 10, QLatin1Char('0'));
+    const QString year = u"%1"_s.arg(date->year(), 4, 10, QLatin1Char('0'));
     const QString writtenBack[] = {
         day + u'.' + month + u'.' + year,
         day + u'/' + month + u'/' + year,
         day + u'-' + month + u'-' + year,
         day + u' ' + month + u' ' + year,
-        day + u'.' + month + u'.' + year + QStringLiteral(" 23:59:59"),
+        day + u'.' + month + u'.' + year + u" 23:59:59"_s,
     };
     for (const QString &written : writtenBack) {
         const std::optional<QDate> again = platform::readDate(written);
         check(again && *again == *date, "the date written back reads the same",
-            written + QStringLiteral(" read as ")
-                + (again ? again->toString(Qt::ISODate) : QStringLiteral("no date"))
-                + QStringLiteral(", first read as ") + date->toString(Qt::ISODate));
+            written + u" read as "_s + (again ? again->toString(Qt::ISODate) : u"no date"_s)
+                + u", first read as "_s + date->toString(Qt::ISODate));
     }
     return 0;
 }

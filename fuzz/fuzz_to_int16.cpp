@@ -7,6 +7,8 @@
 #include <cfenv>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void check(double value)
@@ -18,12 +20,11 @@ void check(double value)
     if (result.has_value() != fits)
         fuzz::fail(
             fits ? "a value that fits gives a result" : "a value that does not fit gives none",
-            QString::number(value, 'g', 17),
-            QStringLiteral("rounds to %1").arg(rounded, 0, 'g', 17));
+            QString::number(value, 'g', 17), u"rounds to %1"_s.arg(rounded, 0, 'g', 17));
     if (fits && *result != rounded)
         fuzz::fail("the result is the value rounded to nearest, halves to even",
             QString::number(value, 'g', 17),
-            QStringLiteral("gave %1 instead of %2").arg(*result).arg(rounded, 0, 'g', 17));
+            u"gave %1 instead of %2"_s.arg(*result).arg(rounded, 0, 'g', 17));
 }
 
 } // namespace

@@ -142,7 +142,7 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     box.setObjectName(u"message"_s);
     box.setTextFormat(Qt::PlainText);
     // The program's own "OK", not the toolkit's translation of it.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(u"OK"_s);
     box.exec();
 }
 

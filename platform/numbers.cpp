@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -180,11 +182,11 @@ double leadingNumber(QStringView text)
 QString generalNumberText(double value, const QLocale &locale)
 {
     if (value == 0)
-        return QStringLiteral("0");
+        return u"0"_s;
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return u"NAN"_s;
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return value < 0 ? u"-INF"_s : u"INF"_s;
     char buffer[64];
     const auto result
         = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);

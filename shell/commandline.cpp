@@ -5,6 +5,8 @@
 // the application object is made, and whatever it leaves ends the program with status 2.
 #include "shell/commandline.h"
 
+#include "platform/xvisual.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -114,6 +116,18 @@ QString version(bool russian)
            "There is NO WARRANTY, to the extent permitted by law.\n"_s;
 }
 
+// A wrong command line: what is wrong, then how to ask for the help.
+Answer wrong(const QString &what, bool russian)
+{
+    if (russian) {
+        return { 2, {},
+            u"vertilada: %1\nИспользование: vertilada [ПАРАМЕТР]...\nПодробнее: vertilada --help\n"_s
+                .arg(what) };
+    }
+    return { 2, {},
+        u"vertilada: %1\nUsage: vertilada [OPTION]...\nMore: vertilada --help\n"_s.arg(what) };
+}
+
 // The first argument that neither Qt nor the program takes, and why.
 Answer wrong(const QStringList &left, bool russian)
 {
@@ -134,13 +148,7 @@ Answer wrong(const QStringList &left, bool russian)
         }
         break;
     }
-    if (russian) {
-        return { 2, {},
-            u"vertilada: %1\nИспользование: vertilada [ПАРАМЕТР]...\nПодробнее: vertilada --help\n"_s
-                .arg(what) };
-    }
-    return { 2, {},
-        u"vertilada: %1\nUsage: vertilada [OPTION]...\nMore: vertilada --help\n"_s.arg(what) };
+    return wrong(what, russian);
 }
 
 // The one place that shows an answer; returns the status to end with.
@@ -174,6 +182,18 @@ std::optional<int> answerHelpOrVersion(int argc, char **argv)
     if (options.help.names().contains(found.first()))
         return tell({ 0, help(russian), {} });
     return tell({ 0, version(russian), {} });
+}
+
+std::optional<int> refuseUnknownVisual(int argc, char **argv)
+{
+    const auto visual = platform::unknownXVisual(argc, argv);
+    if (!visual)
+        return std::nullopt;
+    const QString quoted = shown(QString::fromLocal8Bit(*visual));
+    const bool russian = terminalSpeaksRussian();
+    return tell(wrong(russian ? u"на дисплее нет визуала «%1» (-visual)"_s.arg(quoted)
+                              : u"the display has no visual '%1' (-visual)"_s.arg(quoted),
+        russian));
 }
 
 std::optional<int> refuseArgumentsLeft()

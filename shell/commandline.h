@@ -11,6 +11,10 @@
 // one and returns the status to end with; nothing when the program is to go on.
 std::optional<int> answerHelpOrVersion(int argc, char **argv);
 
+// Before the application object, after the help and the version: refuses a -visual that the X
+// display does not have, which Qt would take and crash on; returns the status to end with.
+std::optional<int> refuseUnknownVisual(int argc, char **argv);
+
 // After the application object has taken Qt's options: says what is wrong with the arguments
 // left and returns the status to end with; nothing when none is left.
 std::optional<int> refuseArgumentsLeft();

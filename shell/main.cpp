@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
     const platform::ConsoleOutput console;
     if (const auto status = answerHelpOrVersion(argc, argv))
         return *status;
+    if (const auto status = refuseUnknownVisual(argc, argv))
+        return *status;
     platform::Application app(argc, argv);
     if (const auto status = refuseArgumentsLeft())
         return *status;

@@ -5,6 +5,7 @@
 # no display and no platform named, and end with 0; Qt's own options go through to Qt; what Qt
 # leaves is a wrong command line, which ends with 2 and says why. Qt takes its options when it
 # starts its window system: those cases run on the offscreen platform, which needs no display.
+# A -visual that the X display lacks is refused before Qt takes it, on a private Xvfb display.
 #   command-line.sh BUILD_DIR
 set -uo pipefail
 # Qt ends with abort() when it finds no platform: no core file for that.
@@ -83,6 +84,30 @@ check C.UTF-8 1 '^$' 'Не найден модуль оконной систем
     -style Fusion --reverse -widgetcount -platform no-such-platform
 check C.UTF-8 1 '^$' 'Не найден модуль оконной системы «no-such-platform»' \
     -style=Fusion -qwindowtitle Вертилада --platform no-such-platform
+# A -visual that the X display does not have is a wrong command line, not a crash in Qt's X11
+# platform: checked on a private Xvfb display, with a visual that it has as the control.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=:$(head -n1 "$work/display")
+check C.UTF-8 2 '^$' '^vertilada: на дисплее нет визуала «0x7fffffff» \(-visual\)$' \
+    -display "$display" -visual 0x7fffffff
+check C 2 '^$' "^vertilada: the display has no visual '12345678' \\(-visual\\)\$" \
+    --display "$display" --visual 12345678
+visual=$(DISPLAY=$display xdpyinfo 2>/dev/null | awk '/default visual id/ {print $4; exit}')
+if [ -n "$visual" ]; then
+    # With a visual that is there, Qt starts the windows: still running when the time is up.
+    cases=$((cases + 1))
+    got=0
+    LC_ALL=C timeout 2 "$program" -display "$display" -visual "$visual" >/dev/null 2>&1 || got=$?
+    if [ "$got" -ne 124 ]; then
+        echo "command line: FAILED: vertilada -visual $visual (the display's own) ended with $got" >&2
+        failed=1
+    fi
+fi
+kill "$xvfb" 2>/dev/null
+
 # --help into a full disk is a failure.
 cases=$((cases + 1))
 if env -u DISPLAY LC_ALL=C "$program" --help >/dev/full 2>/dev/null; then
@@ -90,5 +115,5 @@ if env -u DISPLAY LC_ALL=C "$program" --help >/dev/full 2>/dev/null; then
     failed=1
 fi
 
-[ "$failed" -eq 0 ] && echo "command line: all $cases cases as expected, without a display"
+[ "$failed" -eq 0 ] && echo "command line: all $cases cases as expected"
 exit "$failed"

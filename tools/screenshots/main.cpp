@@ -115,6 +115,9 @@ int main(int argc, char *argv[])
     platform::setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const QString folder = args.isEmpty() ? u"docs/screenshots"_s : args.takeFirst();
+    // Any other option (--help) is a mistake, not a folder to write into.
+    if (folder.startsWith(u'-'))
+        qFatal("usage: screenshots [--scale F] FOLDER [SCENE...]");
     const QStringList chosen = args;
     for (const QString &name : chosen) {
         if (std::none_of(scenes.cbegin(), scenes.cend(),
