@@ -100,7 +100,8 @@ if [ -n "$visual" ]; then
     # With a visual that is there, Qt starts the windows: still running when the time is up.
     cases=$((cases + 1))
     got=0
-    LC_ALL=C timeout 2 "$program" -display "$display" -visual "$visual" >/dev/null 2>&1 || got=$?
+    LC_ALL=C QT_QPA_PLATFORM=xcb timeout 2 "$program" -display "$display" -visual "$visual" \
+        >/dev/null 2>&1 || got=$?
     if [ "$got" -ne 124 ]; then
         echo "command line: FAILED: vertilada -visual $visual (the display's own) ended with $got" >&2
         failed=1
