@@ -59,6 +59,12 @@ void announce(QWidget *from, const QString &text)
     notification->hide();
     notification->setAccessibleName(text);
     notification->show();
+#ifdef Q_OS_WIN
+    // UI Automation (Narrator, NVDA) hears of no notification that appears; Qt 6.4 raises a UI
+    // Automation notification, spoken at once, for a text value that changes.
+    QAccessibleValueChangeEvent spoken(notification, text);
+    QAccessible::updateAccessibility(&spoken);
+#endif
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // program sets on the application before its first window.
 #include "platform/application.h"
 
+#include "platform/console.h"
 #include "platform/direction.h"
 #include "platform/style.h"
 
@@ -114,6 +115,7 @@ void duringStart(QtMsgType type, const QMessageLogContext &context, const QStrin
         }
         [[maybe_unused]] const ssize_t written
             = write(STDERR_FILENO, line.constData(), size_t(line.size()));
+        showOutputNow();
         _exit(1);
     }
     if (type != QtDebugMsg) {

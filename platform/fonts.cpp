@@ -14,7 +14,13 @@ namespace {
 QStringList fontFamilies()
 {
     // Liberation Sans has the metrics of the classic interface fonts; DejaVu Sans stands in.
+#ifdef Q_OS_WIN
+    // Windows has the classic interface font itself, with its Cyrillic letters; where it is
+    // missing (under Wine), the same stand-ins as elsewhere.
+    return { u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Arial"_s };
+#else
     return { u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s };
+#endif
 }
 
 } // namespace

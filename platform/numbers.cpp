@@ -83,8 +83,14 @@ double decimalFromChars(const char *begin, const char *end)
     if (result.ec == std::errc::result_out_of_range) {
         // Past the range of a double: strtod in the C locale gives infinity, or the nearest
         // value to zero.
+#ifdef Q_OS_WIN
+        // The Windows C library has its own names for a locale object and for strtod in one.
+        static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
+        return _strtod_l(std::string(begin, end).c_str(), nullptr, cLocale);
+#else
         static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
         return strtod_l(std::string(begin, end).c_str(), nullptr, cLocale);
+#endif
     }
     return value;
 }

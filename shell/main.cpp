@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Вертилада: the program starts with its main window and ends on "Выход".
 #include "platform/application.h"
+#include "platform/console.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    const platform::ConsoleOutput console;
     if (const auto status = answerHelpOrVersion(argc, argv))
         return *status;
     if (const auto status = refuseUnknownVisual(argc, argv))

@@ -8,6 +8,7 @@
 #include "testutil.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -138,8 +139,15 @@ int main(int argc, char *argv[])
 {
     // Two screens of the offscreen platform, 1280 × 1024 each, the second right of the first;
     // the first at ratio 2, the second at 1. Set before the application reads them.
+#ifdef Q_OS_WIN
+    // The platform's arguments end at a colon, and a Windows path has one after its drive: there
+    // the file is named from the current folder.
+    QTemporaryDir dir(u"densescreen-XXXXXX"_s);
+    const QString config = QDir::current().relativeFilePath(dir.filePath(u"screens.json"_s));
+#else
     QTemporaryDir dir;
     const QString config = dir.filePath(u"screens.json"_s);
+#endif
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(R"({ "screens": [

@@ -67,6 +67,9 @@ void tst_Translations::contextMenuFollowsTheUserLocale()
 {
     QFETCH(QStringList, environment);
     QFETCH(QStringList, items);
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the language from its own settings, not from the locale variables");
+#endif
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
         env.remove(QString::fromLatin1(name));
