@@ -54,6 +54,8 @@ ConsoleOutput::ConsoleOutput()
     if (outUsable && errUsable)
         return; // redirected to files or pipes, or a console program's: left so
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        // The answers are UTF-8: the console shows them so, not in its OEM code page.
+        SetConsoleOutputCP(CP_UTF8);
         if (!outUsable)
             std::freopen("CONOUT$", "w", stdout);
         if (!errUsable)

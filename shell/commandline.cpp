@@ -32,7 +32,8 @@ struct Answer
 };
 
 // Whether the terminal is spoken to in Russian: in every locale but the bare C or POSIX one,
-// whose terminal may not show Cyrillic letters.
+// whose terminal may not show Cyrillic letters. Windows sets none of these variables: its
+// console and message box show the Russian texts.
 bool terminalSpeaksRussian()
 {
     // The locale of messages, found the way setlocale() finds it.
@@ -43,7 +44,11 @@ bool terminalSpeaksRussian()
             return locale != "C" && locale != "POSIX";
         }
     }
+#ifdef Q_OS_WIN
+    return true;
+#else
     return false;
+#endif
 }
 
 // The program's own options: -h and --help, -v and --version (-help is --help too, as Qt's
