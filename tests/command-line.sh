@@ -101,9 +101,10 @@ if [ -n "$visual" ]; then
     cases=$((cases + 1))
     got=0
     LC_ALL=C QT_QPA_PLATFORM=xcb timeout 2 "$program" -display "$display" -visual "$visual" \
-        >/dev/null 2>&1 || got=$?
+        >/dev/null 2>"$work/err" || got=$?
     if [ "$got" -ne 124 ]; then
-        echo "command line: FAILED: vertilada -visual $visual (the display's own) ended with $got" >&2
+        echo "command line: FAILED: vertilada -visual $visual (the display's own) ended with $got:" >&2
+        sed 's/^/    /' "$work/err" >&2
         failed=1
     fi
 fi
