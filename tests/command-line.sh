@@ -85,8 +85,9 @@ check C.UTF-8 1 '^$' 'Не найден модуль оконной систем
 check C.UTF-8 1 '^$' 'Не найден модуль оконной системы «no-such-platform»' \
     -style=Fusion -qwindowtitle Вертилада --platform no-such-platform
 # A -visual that the X display does not have is a wrong command line, not a crash in Qt's X11
-# platform: checked on a private Xvfb display, with a visual that it has as the control.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# platform: checked on a private Xvfb display, with a visual that it has as the control. The
+# display must not reset between its clients, which it refuses while it resets.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
