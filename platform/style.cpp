@@ -14,13 +14,20 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegion>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <span>
+
+#ifndef VERTILADA_OK_ICON_SIZES
+#error "the build names the message box icons' sizes (platform/CMakeLists.txt)"
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -150,14 +157,43 @@ private:
     std::optional<QIcon> made;
 };
 
+// The icon of a message box's "OK" button or its error icon, the same on every desktop: the
+// toolkit's own pixels that the build compiled in (tools/boxiconpixels), at every size the
+// toolkit has of it, as it draws them where the desktop's icon theme has no such icon.
+QIcon compiledBoxIcon(QStyle::StandardPixmap which)
+{
+    const bool ok = which == QStyle::SP_DialogOkButton;
+    // Width and height of each pixmap.
+    static constexpr int okSizes[] = { VERTILADA_OK_ICON_SIZES };
+    static constexpr int errorSizes[] = { VERTILADA_ERROR_ICON_SIZES };
+    const std::span<const int> sizes = ok ? std::span<const int>(okSizes) : errorSizes;
+    QIcon icon;
+    for (size_t i = 0; i + 1 < sizes.size(); i += 2) {
+        const int width = sizes[i];
+        const int height = sizes[i + 1];
+        const QResource pixels(
+            u":/boxicons/%1-%2x%3.argb"_s.arg(ok ? u"ok"_s : u"error"_s).arg(width).arg(height));
+        // Copied, as a pixmap would copy them anyway, so that the rows need not start on a word.
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || pixels.size() != image.sizeInBytes())
+            return {};
+        std::memcpy(image.bits(), pixels.data(), size_t(image.sizeInBytes()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+    }
+    return icon;
+}
+
 // Fusion, with the program's coloured buttons, frames and borders. Only the menu bar's extension
 // arrow, which a window shows only when it is made too narrow for its menus, is read when it is
 // first drawn: reading it asks every image plugin of the toolkit whether it reads the arrow's
 // format. Kept for speed: it saves each window's first opening about 1.3 M instructions (Form2's
-// went from 8.7 M to 7.4 M; bench/README.md). Kept for speed too: the coloured buttons and the
-// frames are drawn here rather than by a style sheet each, which Qt would parse, and polish and
-// draw them through its style-sheet style (Form6's six frames cost its first opening 4.1 M
-// instructions; bench/README.md).
+// went from 8.7 M to 7.4 M; bench/README.md). Kept for speed too: a message box's two icons are
+// the toolkit's pixels compiled in; the toolkit would look them up in the desktop's icon theme
+// first (on the first box of a process, 34 M instructions reading the theme's index) and then
+// load every image plugin to read the "OK" button's icon (bench/README.md). Kept for speed too: the
+// coloured buttons and the frames are drawn here rather than by a style sheet each, which Qt would
+// parse, and polish and draw them through its style-sheet style (Form6's six frames cost its first
+// opening 4.1 M instructions; bench/README.md).
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -170,6 +206,10 @@ public:
     {
         if (which == SP_ToolBarHorizontalExtensionButton && !option)
             return QIcon(new LaterIcon(baseStyle(), which));
+        if ((which == SP_DialogOkButton || which == SP_MessageBoxCritical) && !option) {
+            if (QIcon icon = compiledBoxIcon(which); !icon.isNull())
+                return icon;
+        }
         return QProxyStyle::standardIcon(which, option, widget);
     }
 

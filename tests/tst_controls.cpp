@@ -14,11 +14,15 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -101,6 +105,9 @@ private slots:
     void textBoxCutsAPasteAtItsBound_data();
     void textBoxCutsAPasteAtItsBound();
     void textBoxAtItsBoundTakesNoMoreKeys();
+    void messageBoxIconsAreTheToolkits_data();
+    void messageBoxIconsAreTheToolkits();
+    void messageBoxDrawnAsTheToolkitDrawsIt();
 };
 
 void tst_Controls::optionButtonsExcludeEachOtherInsideTheirFrame()
@@ -417,4 +424,58 @@ void tst_Controls::textBoxAtItsBoundTakesNoMoreKeys()
 }
 
 QTEST_MAIN(tst_Controls)
+// The program's style hands a message box the toolkit's own pixels of its two icons, compiled in:
+// every pixmap a box or its button asks for, at every scale, is the toolkit's.
+void tst_Controls::messageBoxIconsAreTheToolkits_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("size");
+    const int ok = QStyle::SP_DialogOkButton;
+    const int error = QStyle::SP_MessageBoxCritical;
+    // The button's icon is 16 px; the box's, 48 px (PM_MessageBoxIconSize); the others go through
+    // the toolkit's choice among its sizes and its scaling.
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        QTest::addRow("ok %d", size) << ok << size;
+        QTest::addRow("error %d", size) << error << size;
+    }
+}
+
+void tst_Controls::messageBoxIconsAreTheToolkits()
+{
+    QFETCH(int, which);
+    QFETCH(int, size);
+    const auto sp = QStyle::StandardPixmap(which);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    const QIcon program = QApplication::style()->standardIcon(sp);
+    const QIcon toolkit = fusion->standardIcon(sp);
+    for (const qreal scale : { 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0 }) {
+        const QImage mine = program.pixmap(QSize(size, size), scale).toImage();
+        const QImage theirs = toolkit.pixmap(QSize(size, size), scale).toImage();
+        QVERIFY2(!mine.isNull(), qPrintable(u"at %1"_s.arg(scale)));
+        QVERIFY2(mine == theirs, qPrintable(u"at %1"_s.arg(scale)));
+        QCOMPARE(mine.devicePixelRatio(), theirs.devicePixelRatio());
+    }
+}
+
+// A whole box with the error icon and an "OK" button with its icon, as the toolkit shows it where
+// buttons carry icons (on X11; the offscreen screen leaves them out), in the program's style and in
+// the toolkit's: the same pixels.
+void tst_Controls::messageBoxDrawnAsTheToolkitDrawsIt()
+{
+    const auto grabBox = [] {
+        QMessageBox box(QMessageBox::Critical, u"Калькулятор"_s, u"Деление на ноль невозможно"_s,
+            QMessageBox::Ok);
+        QAbstractButton *ok = box.button(QMessageBox::Ok);
+        ok->setIcon(box.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
+        box.show();
+        return box.grab().toImage();
+    };
+    const QImage program = grabBox();
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    const QImage toolkit = grabBox();
+    setUpStyle();
+    QVERIFY(!program.isNull());
+    QVERIFY(program == toolkit);
+}
+
 #include "tst_controls.moc"
