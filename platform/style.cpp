@@ -157,6 +157,7 @@ private:
     std::optional<QIcon> made;
 };
 
+#ifndef Q_OS_WIN
 // The icon of a message box's "OK" button or its error icon, the same on every desktop: the
 // toolkit's own pixels that the build compiled in (tools/boxiconpixels), at every size the
 // toolkit has of it, as it draws them where the desktop's icon theme has no such icon.
@@ -173,7 +174,7 @@ QIcon compiledBoxIcon(QStyle::StandardPixmap which)
         const int height = sizes[i + 1];
         const QResource pixels(
             u":/boxicons/%1-%2x%3.argb"_s.arg(ok ? u"ok"_s : u"error"_s).arg(width).arg(height));
-        // Copied, as a pixmap would copy them anyway, so that the rows need not start on a word.
+        // Copied, so that the rows need not start on a word; the pixmap keeps the copy.
         QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull() || pixels.size() != image.sizeInBytes())
             return {};
@@ -182,6 +183,7 @@ QIcon compiledBoxIcon(QStyle::StandardPixmap which)
     }
     return icon;
 }
+#endif
 
 // Fusion, with the program's coloured buttons, frames and borders. Only the menu bar's extension
 // arrow, which a window shows only when it is made too narrow for its menus, is read when it is
@@ -206,10 +208,13 @@ public:
     {
         if (which == SP_ToolBarHorizontalExtensionButton && !option)
             return QIcon(new LaterIcon(baseStyle(), which));
+#ifndef Q_OS_WIN
+        // On Windows a box shows the system's own icons, which the toolkit asks the system for.
         if ((which == SP_DialogOkButton || which == SP_MessageBoxCritical) && !option) {
             if (QIcon icon = compiledBoxIcon(which); !icon.isNull())
                 return icon;
         }
+#endif
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
