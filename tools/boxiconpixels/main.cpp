@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
@@ -36,7 +38,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
     const QIcon icon = fusion->standardIcon(
         which == "ok" ? QStyle::SP_DialogOkButton : QStyle::SP_MessageBoxCritical);
     QList<QSize> wanted;
@@ -58,8 +60,8 @@ int main(int argc, char *argv[])
                 argv[1], int(i), image.width(), image.height(), int(image.format()));
             return 1;
         }
-        QFile file(out.filePath(
-            QStringLiteral("%1-%2x%3.argb").arg(which).arg(image.width()).arg(image.height())));
+        QFile file(
+            out.filePath(u"%1-%2x%3.argb"_s.arg(which).arg(image.width()).arg(image.height())));
         if (!file.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "boxiconpixels: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
