@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLineEdit>
@@ -25,6 +27,12 @@
 
 #include <algorithm>
 #include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -256,6 +264,40 @@ QImage rendition(const QString &picture, QSize size)
     return QImage(file.data() + 8, width, height, QImage::Format_RGB32);
 }
 
+// Kept for memory: once a picture's pixels have been copied into its pixmap, the pages of the
+// program's file that hold the picture, its source and its renditions for every scale are handed
+// back to the system. Where the system maps a file in large blocks, reading one rendition would
+// otherwise keep its neighbours resident as well, about 1 MB that is never read again
+// (bench/README.md). The data are read-only pages of the program's own file: should the picture
+// be decoded again, for a screen of another density, they are read in again from the file.
+void handBackPictureData(const QString &picture)
+{
+#ifdef Q_OS_LINUX
+    const long page = sysconf(_SC_PAGESIZE);
+    const QFileInfo source(picture);
+    // Without a name filter, which would make the toolkit compile a regular expression.
+    QDirIterator entries(source.path(), QDir::Files);
+    while (entries.hasNext()) {
+        const QString name = entries.next();
+        if (!entries.fileName().startsWith(source.fileName()))
+            continue;
+        const QResource file(name);
+        const quintptr begin = quintptr(file.data());
+        Dl_info owner;
+        // Only what lies in a loaded file's read-only data; a resource read from elsewhere
+        // into memory is left alone.
+        if (!file.isValid() || file.size() <= 0 || dladdr(file.data(), &owner) == 0)
+            continue;
+        const quintptr first = (begin + page - 1) / page * page;
+        const quintptr last = (begin + quintptr(file.size())) / page * page;
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    }
+#else
+    Q_UNUSED(picture);
+#endif
+}
+
 } // namespace
 
 void Image::decode(qreal ratio)
@@ -271,13 +313,15 @@ void Image::decode(qreal ratio)
             reader.setScaledSize(size);
         pixelsShown = reader.read();
     }
-    if (!stretch) {
-        setPixmap(QPixmap::fromImage(pixelsShown));
-        return;
+    // A rendition is copied: the pixmap would otherwise read it where it lies in the file each
+    // time it is drawn, and the file's pages are handed back below.
+    QPixmap pixels = QPixmap::fromImage(fromRendition ? pixelsShown.copy() : pixelsShown);
+    pixelsShown = QImage();
+    handBackPictureData(picture);
+    if (stretch) {
+        pixels.setDevicePixelRatio(ratio);
+        decodedRatio = ratio;
     }
-    QPixmap pixels = QPixmap::fromImage(pixelsShown);
-    pixels.setDevicePixelRatio(ratio);
-    decodedRatio = ratio;
     setPixmap(pixels);
 }
 
