@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -107,31 +106,15 @@ void Form::setVisible(bool visible)
         orderTabStops();
         onLoad();
     }
-    if (pixelRelease)
-        pixelRelease->stop();
     if (visible)
         showNormalNextTime(this);
     QMainWindow::setVisible(visible);
-    if (!visible && givesBackPixels && backingStore()) {
-        if (!pixelRelease) {
-            pixelRelease = new QTimer(this);
-            pixelRelease->setSingleShot(true);
-            pixelRelease->setInterval(pixelReleaseDelayMs);
-            connect(pixelRelease, &QTimer::timeout, this, &Form::releaseHiddenPixels);
-        }
-        pixelRelease->start();
-    }
-}
-
-bool Form::isPixelReleasePending() const
-{
-    return pixelRelease && pixelRelease->isActive();
+    if (!visible && givesBackPixels)
+        releaseHiddenPixels();
 }
 
 void Form::releaseHiddenPixels()
 {
-    if (pixelRelease)
-        pixelRelease->stop();
     // A hidden window's pixels are never seen again: Qt paints all of a window when it is shown.
     // An empty store gives its memory back to the system; before the next paint Qt makes it the
     // window's size again.

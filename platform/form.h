@@ -7,8 +7,6 @@
 
 #include <QMainWindow>
 
-class QTimer;
-
 namespace platform {
 
 class Form;
@@ -43,14 +41,12 @@ public:
 
     void setVisible(bool visible) override;
 
-    // A window that gives back its pixels drops them pixelReleaseDelayMs after it is hidden, that
-    // is as soon as the program is idle again, so that the windows a user has left hold none
-    // (what a return pays for it: bench/README.md). Everything in it stays, and it is painted
-    // afresh when it is shown again, as every window is.
-    static constexpr int pixelReleaseDelayMs = 0;
+    // A window that gives back its pixels drops them as soon as it is hidden, before another
+    // window is painted, so that the program holds the pixels of the one window shown and none of
+    // those a user has left (what a return pays for it: bench/README.md). Everything in it stays,
+    // and it is painted afresh when it is shown again, as every window is.
     void setGivesBackPixelsWhenHidden(bool givesBack) { givesBackPixels = givesBack; }
-    bool isPixelReleasePending() const;
-    // The release itself, run by the timer; it does nothing while the window is visible.
+    // The release itself, run by hiding the window; it does nothing while the window is visible.
     void releaseHiddenPixels();
 
 protected:
@@ -69,7 +65,6 @@ private:
     bool hasMenu;
     bool loaded = false;
     bool givesBackPixels = false;
-    QTimer *pixelRelease = nullptr;
 };
 
 } // namespace platform

@@ -241,19 +241,12 @@ void tst_Navigation::hiddenWindowsGiveBackTheirPixels()
     activate(calculator, u"Command3"_s);
     const QImage before = calculator->grab().toImage();
 
-    // Back before the program was idle again: the window was shown with its pixels, none are
-    // given back.
+    // Hidden: its pixels go at once, before the window gone to is painted; everything in it
+    // stays. The main window gives back its pixels too.
     windows.goTo(1);
-    QVERIFY(calculator->isPixelReleasePending());
-    windows.goTo(3);
-    QVERIFY(!calculator->isPixelReleasePending());
-    QVERIFY2(windows.form(1)->isPixelReleasePending(), "the main window gives back its pixels too");
-
-    // Hidden, and released: its pixels go, everything in it stays.
-    windows.goTo(1);
-    calculator->releaseHiddenPixels();
     QVERIFY(calculator->backingStore()->size().isEmpty());
     windows.goTo(3);
+    QVERIFY(windows.form(1)->backingStore()->size().isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
     QCoreApplication::processEvents();
     QCOMPARE(child<QLineEdit>(calculator, u"Text1")->text(), u"7"_s);
@@ -267,10 +260,6 @@ void tst_Navigation::hiddenWindowsGiveBackTheirPixels()
     // A visible window gives back nothing.
     calculator->releaseHiddenPixels();
     QCOMPARE(calculator->backingStore()->size(), calculator->QWidget::size());
-
-    // The release comes as soon as the program is idle after the window was hidden.
-    windows.goTo(1);
-    QTRY_VERIFY(calculator->backingStore()->size().isEmpty());
 }
 
 void tst_Navigation::closeButton()
