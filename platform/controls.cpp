@@ -11,8 +11,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLineEdit>
@@ -273,15 +271,20 @@ QImage rendition(const QString &picture, QSize size)
 void handBackPictureData(const QString &picture)
 {
 #ifdef Q_OS_LINUX
+    // The names in a folder of the resources, which QResource tells a class of its own.
+    struct ResourceFolder : QResource
+    {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    const qsizetype slash = picture.lastIndexOf(u'/');
+    const QString folder = picture.left(slash + 1);
+    const QStringView fileName = QStringView(picture).mid(slash + 1);
     const long page = sysconf(_SC_PAGESIZE);
-    const QFileInfo source(picture);
-    // Without a name filter, which would make the toolkit compile a regular expression.
-    QDirIterator entries(source.path(), QDir::Files);
-    while (entries.hasNext()) {
-        const QString name = entries.next();
-        if (!entries.fileName().startsWith(source.fileName()))
+    for (const QString &name : ResourceFolder(folder).children()) {
+        if (!name.startsWith(fileName))
             continue;
-        const QResource file(name);
+        const QResource file(folder + name);
         const quintptr begin = quintptr(file.data());
         Dl_info owner;
         // Only what lies in a loaded file's read-only data; a resource read from elsewhere
@@ -313,15 +316,19 @@ void Image::decode(qreal ratio)
             reader.setScaledSize(size);
         pixelsShown = reader.read();
     }
-    // A rendition is copied: the pixmap would otherwise read it where it lies in the file each
-    // time it is drawn, and the file's pages are handed back below.
+    if (!stretch) {
+        // Read where it lies: a picture at its own size has one rendition for every scale.
+        setPixmap(QPixmap::fromImage(pixelsShown));
+        return;
+    }
+    // A stretched picture has a rendition for each scale, side by side in the file: the one shown
+    // is copied, or the pixmap would read it there each time it is drawn, and the file's pages of
+    // all of them are handed back.
     QPixmap pixels = QPixmap::fromImage(fromRendition ? pixelsShown.copy() : pixelsShown);
     pixelsShown = QImage();
     handBackPictureData(picture);
-    if (stretch) {
-        pixels.setDevicePixelRatio(ratio);
-        decodedRatio = ratio;
-    }
+    pixels.setDevicePixelRatio(ratio);
+    decodedRatio = ratio;
     setPixmap(pixels);
 }
 
