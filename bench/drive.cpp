@@ -12,8 +12,8 @@
 //                    latency probe (bench/latency.py): "title FORM TEXT", "target FORM NAME X Y"
 //                    (a control's middle in its window), "menu FORM INDEX X Y" (a menu's title),
 //                    "item FORM MENU INDEX TEXT", texts percent-encoded
-// With --release as the last argument, a window left gives back its pixels at once, in the
-// driver itself; without, as the program does it, as soon as it is idle after the window was left.
+// With --keep as the last argument, the windows keep their pixels while hidden; without, they give
+// them back as they are hidden, as the program's windows do.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "shell/programs.h"
@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
     const bool layout = argc > 2 && std::strcmp(argv[1], "--layout") == 0;
     const int open
         = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
-    const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
+    const bool keep = std::strcmp(argv[argc - 1], "--keep") == 0;
     if (!all && !targets && (open < 2 || open > windowCount)) {
         std::fprintf(stderr,
-            "usage: drive --all | --open 2..%d [--release] | --layout 2..%d | --targets\n",
+            "usage: drive --all | --open 2..%d [--keep] | --layout 2..%d | --targets\n",
             windowCount, windowCount);
         return 2;
     }
@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
     WindowSet windows;
     bench::PaintWatch watch;
     windows.start();
-    QWidget *main = windows.form(1);
+    platform::Form *main = windows.form(1);
+    main->setGivesBackPixelsWhenHidden(!keep);
     watch.wait(main);
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the
@@ -70,13 +71,12 @@ int main(int argc, char *argv[])
     // The main window's button that opens each mini-program window, and that window's "Меню".
     auto openFromMain = [&](int form) {
         button(main, programs[form - 2].button.name)->click();
+        windows.form(form)->setGivesBackPixelsWhenHidden(!keep);
         watch.wait(windows.form(form));
     };
     auto backToMain = [&](int form) {
         button(windows.form(form), programs[form - 2].frame.menuButton.name)->click();
         watch.wait(main);
-        if (release)
-            windows.form(form)->releaseHiddenPixels();
     };
     if (targets) {
         for (int form = 2; form <= windowCount; ++form) {

@@ -178,14 +178,10 @@ class Bench:
         print("memory after every window: ...", file=sys.stderr, flush=True)
         def peak(command):
             return self.driven(command, ["peak_kib"])["peak_kib"]
-        # Each window gives back its pixels as soon as the program is idle after it was left;
-        # --release also gives them back in the driver itself, at once, as a check of the same.
-        p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
-        self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
-                 0.92, p, f, "KiB")
+        # Each window gives back its pixels as it is hidden.
         p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
-        self.add("memory", "VmHWM after all six windows were opened once, at once", 0.92, p, f,
-                 "KiB")
+        self.add("memory", "VmHWM after all six windows were opened once, one after the other",
+                 0.92, p, f, "KiB")
 
     def measure_openings(self, forms):
         keys = ["first_ns", "return_ns"]
@@ -203,16 +199,16 @@ class Bench:
                      [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
             self.add("openings", f"Form{form} return, time", 1.2,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
-            # A window left gives back its pixels as soon as the program is idle, so the runs
-            # above find them given back too; --release gives them back in the driver itself:
-            p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1],
-                                       self.drive + args + ["--release"], self.drive + args)
-            self.add("returns", f"Form{form} return after the pixels were given back / at once, "
-                     "instructions", 1.10, p, k, "Ir")
-            p, k = self.pairs(lambda c: self.driven(c, keys), self.drive + args + ["--release"],
-                              self.drive + args)
-            self.add("returns", f"Form{form} return after the pixels were given back / at once, "
-                     "time", 1.10, [x["return_ns"] for x in p], [x["return_ns"] for x in k], "ns")
+            # What giving back the pixels of a hidden window costs a return: the same driver
+            # with the windows keeping theirs (--keep). No limit: a figure to know.
+            p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1], self.drive + args,
+                                       self.drive + args + ["--keep"])
+            self.add("returns", f"Form{form} return, the pixels given back / kept, "
+                     "instructions", None, p, k, "Ir")
+            p, k = self.pairs(lambda c: self.driven(c, keys), self.drive + args,
+                              self.drive + args + ["--keep"])
+            self.add("returns", f"Form{form} return, the pixels given back / kept, time", None,
+                     [x["return_ns"] for x in p], [x["return_ns"] for x in k], "ns")
 
     def measure_latency(self):
         """Click to the last damage of the window that answers, on 2 cores (bench/latency.py)."""
