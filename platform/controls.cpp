@@ -264,10 +264,16 @@ QImage rendition(const QString &picture, QSize size)
 
 // Kept for memory: once a picture's pixels have been copied into its pixmap, the pages of the
 // program's file that hold the picture, its source and its renditions for every scale are handed
-// back to the system. Where the system maps a file in large blocks, reading one rendition would
+// back to the system. Linux maps a file in large blocks, so that reading one rendition would
 // otherwise keep its neighbours resident as well, about 1 MB that is never read again
 // (bench/README.md). The data are read-only pages of the program's own file: should the picture
 // be decoded again, for a screen of another density, they are read in again from the file.
+#ifdef Q_OS_LINUX
+constexpr bool handsBackFilePages = true;
+#else
+constexpr bool handsBackFilePages = false;
+#endif
+
 void handBackPictureData(const QString &picture)
 {
 #ifdef Q_OS_LINUX
@@ -321,10 +327,11 @@ void Image::decode(qreal ratio)
         setPixmap(QPixmap::fromImage(pixelsShown));
         return;
     }
-    // A stretched picture has a rendition for each scale, side by side in the file: the one shown
-    // is copied, or the pixmap would read it there each time it is drawn, and the file's pages of
-    // all of them are handed back.
-    QPixmap pixels = QPixmap::fromImage(fromRendition ? pixelsShown.copy() : pixelsShown);
+    // A stretched picture has a rendition for each scale, side by side in the file. Where the
+    // file's pages of all of them are handed back, the one shown is copied first, or the pixmap
+    // would read it there each time it is drawn.
+    QPixmap pixels = QPixmap::fromImage(
+        fromRendition && handsBackFilePages ? pixelsShown.copy() : pixelsShown);
     pixelsShown = QImage();
     handBackPictureData(picture);
     pixels.setDevicePixelRatio(ratio);
