@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -17,12 +18,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <functional>
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 using namespace platform;
 
@@ -99,6 +105,7 @@ private slots:
     void framesDrawnAsTheirBorderRulesSay_data();
     void framesDrawnAsTheirBorderRulesSay();
     void imagesStretchedOrNatural();
+    void photographHandsBackItsFilePages();
     void linesAreOnePixelWide();
     void labelBreaksANumberTooLongForOneLine();
     void labelDrawsANewTextAsAFreshLabelWould();
@@ -292,6 +299,45 @@ void tst_Controls::imagesStretchedOrNatural()
     QSignalSpy clicks(prize, &Image::clicked);
     QTest::mouseClick(prize, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(clicks.count(), 1);
+}
+
+void tst_Controls::photographHandsBackItsFilePages()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the pages of the program's file are handed back on Linux only");
+#else
+    // Whether the process has a page of its memory in place (the kernel's page map).
+    QFile pageMap(u"/proc/self/pagemap"_s);
+    QVERIFY(pageMap.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    const auto residentPages = [&](const QString &name) {
+        const QResource file(name);
+        int resident = 0;
+        const quintptr begin = quintptr(file.data());
+        for (quintptr at = (begin + page - 1) / page * page; at + page <= begin + file.size();
+             at += page) {
+            quint64 entry = 0;
+            pageMap.seek(qint64(at / page) * 8);
+            pageMap.read(reinterpret_cast<char *>(&entry), sizeof entry);
+            resident += int(entry >> 63);
+        }
+        return resident;
+    };
+    const QStringList renditions = { u":/assets/main-photo.jpg.167x223.pixels"_s,
+        u":/assets/main-photo.jpg.251x335.pixels"_s, u":/assets/main-photo.jpg.334x446.pixels"_s };
+    QWidget window;
+    Image *photo = image(&window, u"Image1", u":/assets/main-photo.jpg"_s, { 360, 360, 2535, 3375 },
+        Stretch | Border);
+    QVERIFY(photo->isFromRendition());
+    // Its own rendition read, and neither it, nor the others, nor the source left in memory.
+    for (const QString &name : renditions + QStringList { u":/assets/main-photo.jpg"_s })
+        QCOMPARE(residentPages(name), 0);
+    // Drawn from its own copy, which reads nothing of the file again.
+    QCOMPARE(photo->grab(photo->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32),
+        photo->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+    for (const QString &name : renditions)
+        QCOMPARE(residentPages(name), 0);
+#endif
 }
 
 void tst_Controls::linesAreOnePixelWide()
