@@ -49,6 +49,9 @@ int main(int argc, char *argv[])
     const int open
         = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
     const bool release = std::strcmp(argv[argc - 1], "--release") == 0;
+    bool ahead = false;
+    for (int i = 1; i < argc; ++i)
+        ahead = ahead || std::strcmp(argv[i], "--ahead") == 0;
     if (!all && !targets && (open < 2 || open > windowCount)) {
         std::fprintf(stderr,
             "usage: drive --all | --open 2..%d [--release] | --layout 2..%d | --targets\n",
@@ -60,10 +63,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpProgram();
     WindowSet windows;
+    windows.setBuildsAhead(ahead);
     bench::PaintWatch watch;
     windows.start();
     QWidget *main = windows.form(1);
     watch.wait(main);
+    while (windows.isBuildingAhead())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the
     // window is painted.
