@@ -180,10 +180,13 @@ class Bench:
             return self.driven(command, ["peak_kib"])["peak_kib"]
         # Each window gives back its pixels as soon as the program is idle after it was left;
         # --release also gives them back in the driver itself, at once, as a check of the same.
-        p, f = self.pairs(peak, self.drive + ["--all", "--release"], self.floor + ["--all"])
+        # --ahead: the windows are built and painted once while the main window waits, as the
+        # program does it.
+        p, f = self.pairs(peak, self.drive + ["--all", "--ahead", "--release"],
+                          self.floor + ["--all"])
         self.add("memory", "VmHWM after all six windows were opened once, each for some seconds",
                  0.92, p, f, "KiB")
-        p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
+        p, f = self.pairs(peak, self.drive + ["--all", "--ahead"], self.floor + ["--all"])
         self.add("memory", "VmHWM after all six windows were opened once, at once", 0.92, p, f,
                  "KiB")
 

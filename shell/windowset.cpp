@@ -20,8 +20,7 @@ class AheadSteps : public QObject
 public:
     explicit AheadSteps(WindowSet *set)
         : windows(set)
-    {
-    }
+    { }
     void next()
     {
         QTimer::singleShot(0, this, [this] { windows->buildNextAhead(); });

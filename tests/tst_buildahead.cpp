@@ -20,7 +20,8 @@ namespace {
 // Runs the event loop without waiting until the building ahead is over, or until stop() says so;
 // returns how many passes it took. A chain that never ends fails at the cap instead of hanging.
 template <typename Stop = bool (*)()>
-int runAhead(WindowSet &windows, Stop stop = [] { return false; })
+int runAhead(
+    WindowSet &windows, Stop stop = [] { return false; })
 {
     int passes = 0;
     while (windows.isBuildingAhead() && !stop() && passes < 10000) {
