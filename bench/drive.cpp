@@ -14,6 +14,9 @@
 //                    "item FORM MENU INDEX TEXT", texts percent-encoded
 // With --release as the last argument, a window left gives back its pixels at once, in the
 // driver itself; without, as the program does it, as soon as it is idle after the window was left.
+// With --ahead, the windows are built ahead while the main window waits, as the program does it,
+// and the first click comes once that is over; without, each window is built on its first
+// opening, so that the instruction guard counts its building there.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "shell/programs.h"
@@ -54,7 +57,8 @@ int main(int argc, char *argv[])
         ahead = ahead || std::strcmp(argv[i], "--ahead") == 0;
     if (!all && !targets && (open < 2 || open > windowCount)) {
         std::fprintf(stderr,
-            "usage: drive --all | --open 2..%d [--release] | --layout 2..%d | --targets\n",
+            "usage: drive --all | --open 2..%d [--ahead] [--release] | --layout 2..%d | "
+            "--targets\n",
             windowCount, windowCount);
         return 2;
     }
