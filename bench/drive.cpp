@@ -14,6 +14,9 @@
 //                    "item FORM MENU INDEX TEXT", texts percent-encoded
 // With --keep as the last argument, the windows keep their pixels while hidden; without, they give
 // them back as they are hidden, as the program's windows do.
+// With --ahead, the windows are built ahead while the main window waits, as the program does it,
+// and the first click comes once that is over; without, each window is built on its first
+// opening, so that the instruction guard counts its building there.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "shell/programs.h"
@@ -49,9 +52,13 @@ int main(int argc, char *argv[])
     const int open
         = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
     const bool keep = std::strcmp(argv[argc - 1], "--keep") == 0;
+    bool ahead = false;
+    for (int i = 1; i < argc; ++i)
+        ahead = ahead || std::strcmp(argv[i], "--ahead") == 0;
     if (!all && !targets && (open < 2 || open > windowCount)) {
         std::fprintf(stderr,
-            "usage: drive --all | --open 2..%d [--keep] | --layout 2..%d | --targets\n",
+            "usage: drive --all | --open 2..%d [--ahead] [--keep] | --layout 2..%d | "
+            "--targets\n",
             windowCount, windowCount);
         return 2;
     }
@@ -60,11 +67,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpProgram();
     WindowSet windows;
+    windows.setBuildsAhead(ahead);
     bench::PaintWatch watch;
     windows.start();
     platform::Form *main = windows.form(1);
     main->setGivesBackPixelsWhenHidden(!keep);
     watch.wait(main);
+    while (windows.isBuildingAhead())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the
     // window is painted.

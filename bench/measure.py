@@ -178,8 +178,9 @@ class Bench:
         print("memory after every window: ...", file=sys.stderr, flush=True)
         def peak(command):
             return self.driven(command, ["peak_kib"])["peak_kib"]
-        # Each window gives back its pixels as it is hidden.
-        p, f = self.pairs(peak, self.drive + ["--all"], self.floor + ["--all"])
+        # Each window gives back its pixels as it is hidden. --ahead: the windows are built and
+        # painted once while the main window waits, as the program does it.
+        p, f = self.pairs(peak, self.drive + ["--all", "--ahead"], self.floor + ["--all"])
         self.add("memory", "VmHWM after all six windows were opened once, one after the other",
                  0.92, p, f, "KiB")
 

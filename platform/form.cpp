@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/menufocus.h"
+#include "platform/timer.h"
 #include "platform/windowreturn.h"
 
 #include <QBackingStore>
@@ -104,6 +105,9 @@ void Form::setVisible(bool visible)
         resize(size.toPixels() + QSize(0, menuHeight));
         // Every control is in place now, the navigation frame's too.
         orderTabStops();
+        // The window's timers run from now on, however long ago it was built.
+        for (Timer *timer : findChildren<Timer *>(Qt::FindDirectChildrenOnly))
+            timer->startHeld();
         onLoad();
     }
     if (visible)

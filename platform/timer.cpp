@@ -3,6 +3,8 @@
 // Timer: the windows' timers, which tests fire by hand and the program's end stops together.
 #include "platform/timer.h"
 
+#include "platform/form.h"
+
 #include <QTimer>
 
 namespace platform {
@@ -25,6 +27,8 @@ Timer::Timer(QObject *parent, int intervalMs)
     // A minute means a minute: coarse timers may fire up to a second early.
     qtimer->setTimerType(Qt::PreciseTimer);
     connect(qtimer, &QTimer::timeout, this, &Timer::timer);
+    const auto *form = qobject_cast<const Form *>(parent);
+    held = form && !form->isLoaded();
     setInterval(intervalMs);
 }
 
@@ -36,7 +40,7 @@ Timer::~Timer()
 void Timer::setInterval(int intervalMs)
 {
     ms = intervalMs;
-    if (ms > 0)
+    if (ms > 0 && !held)
         qtimer->start(ms);
     else
         qtimer->stop();
@@ -45,6 +49,14 @@ void Timer::setInterval(int intervalMs)
 bool Timer::isRunning() const
 {
     return qtimer->isActive();
+}
+
+void Timer::startHeld()
+{
+    if (!held)
+        return;
+    held = false;
+    setInterval(ms);
 }
 
 void Timer::fire()

@@ -9,7 +9,9 @@ class QTimer;
 
 namespace platform {
 
-// A timer that runs from its creation and raises timer() every interval milliseconds.
+// A timer that raises timer() every interval milliseconds. It runs from its creation, or, on a
+// window not yet shown, from the window's first show (its Load), as the window's other
+// handlers do: a window built ahead of time keeps its timers still until then.
 class Timer : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     bool isRunning() const;
     // Raises the Timer event at once, as if the interval had passed.
     void fire();
+    // The window's first show: a timer held until then starts with its interval.
+    void startHeld();
     // Stops every timer of the program; used when the program ends.
     static void stopAll();
 
@@ -31,6 +35,7 @@ signals:
 private:
     QTimer *qtimer;
     int ms = 0;
+    bool held = false;
 };
 Timer *timer(QObject *parent, QStringView name, int intervalMs);
 

@@ -21,6 +21,9 @@ int main(int argc, char *argv[])
         return *status;
     setUpProgram();
     WindowSet windows;
+    // The other windows are built while the program waits for the user's first click, so that
+    // each opens as fast as a return to it.
+    windows.setBuildsAhead(true);
     windows.start();
     return QApplication::exec();
 }
