@@ -12,8 +12,8 @@
 //                    latency probe (bench/latency.py): "title FORM TEXT", "target FORM NAME X Y"
 //                    (a control's middle in its window), "menu FORM INDEX X Y" (a menu's title),
 //                    "item FORM MENU INDEX TEXT", texts percent-encoded
-// With --keep as the last argument, the windows keep their pixels while hidden; without, they give
-// them back as they are hidden, as the program's windows do.
+// With --keep, the windows keep their pixels while hidden; without, they give them back as they
+// are hidden, as the program's windows do.
 // With --ahead, the windows are built ahead while the main window waits, as the program does it,
 // and the first click comes once that is over; without, each window is built on its first
 // opening, so that the instruction guard counts its building there.
@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -51,10 +52,12 @@ int main(int argc, char *argv[])
     const bool layout = argc > 2 && std::strcmp(argv[1], "--layout") == 0;
     const int open
         = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
-    const bool keep = std::strcmp(argv[argc - 1], "--keep") == 0;
-    bool ahead = false;
-    for (int i = 1; i < argc; ++i)
-        ahead = ahead || std::strcmp(argv[i], "--ahead") == 0;
+    const auto given = [&](const char *option) {
+        return std::any_of(
+            argv + 1, argv + argc, [&](const char *a) { return std::strcmp(a, option) == 0; });
+    };
+    const bool keep = given("--keep");
+    const bool ahead = given("--ahead");
     if (!all && !targets && (open < 2 || open > windowCount)) {
         std::fprintf(stderr,
             "usage: drive --all | --open 2..%d [--ahead] [--keep] | --layout 2..%d | "

@@ -85,7 +85,7 @@ void WindowSet::buildNextAhead()
         create(aheadForm);
         aheadRow = 0;
     }
-    static_cast<AheadSteps *>(ahead.get())->next();
+    ahead->next();
 }
 
 platform::Form *WindowSet::create(int formNumber)

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class QObject;
+class AheadSteps;
 
 class WindowSet : public platform::Navigator
 {
@@ -54,7 +54,7 @@ private:
     bool ended = false;
     bool buildsAhead = false;
     // Waits for the main window's first paint, then runs the steps.
-    std::unique_ptr<QObject> ahead;
+    std::unique_ptr<AheadSteps> ahead;
     bool aheadDone = false;
     // The window built ahead last, and the first row of it not yet painted.
     int aheadForm = 0;
