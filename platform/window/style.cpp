@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look, the same on every desktop: one style, the program's own fonts, and the
-// frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
+// The program's look, the same on every desktop: one style, one palette, the program's own fonts,
+// and the frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
 #include "platform/window/style.h"
 
 #include "platform/window/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegion>
@@ -39,6 +42,74 @@ namespace {
 // ProgramStyle below.
 constexpr char solidButtonKey[] = "platform.solidButton"; // true: a coloured button
 constexpr char programFrameKey[] = "platform.frameFill"; // the fill; invalid: none
+
+// The program's palette, role by role: the colour of the active and inactive windows, and the
+// disabled one (0xAARRGGBB). These are the toolkit's light Fusion colours, which the windows were
+// laid out and coloured against. Every role of every group is the program's, so that no desktop
+// fills one in: a dark theme or colour scheme gives white texts, which would stand on the
+// program's pale windows, and dark text boxes, menus and message boxes.
+struct RoleColours
+{
+    QPalette::ColorRole role;
+    QRgb normal;
+    QRgb disabled;
+};
+constexpr RoleColours paletteColours[] = {
+    { QPalette::WindowText, 0xff000000, 0xffbebebe },
+    { QPalette::Button, 0xffefefef, 0xffefefef },
+    { QPalette::Light, 0xffffffff, 0xffffffff },
+    { QPalette::Midlight, 0xffcacaca, 0xffcacaca },
+    { QPalette::Dark, 0xff9f9f9f, 0xffbebebe },
+    { QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8 },
+    { QPalette::Text, 0xff000000, 0xffbebebe },
+    { QPalette::BrightText, 0xffffffff, 0xffffffff },
+    { QPalette::ButtonText, 0xff000000, 0xffbebebe },
+    { QPalette::Base, 0xffffffff, 0xffefefef },
+    { QPalette::Window, 0xffefefef, 0xffefefef },
+    { QPalette::Shadow, 0xff767676, 0xffb1b1b1 },
+    { QPalette::Highlight, 0xff308cc6, 0xff919191 },
+    { QPalette::HighlightedText, 0xffffffff, 0xffffffff },
+    { QPalette::Link, 0xff0000ff, 0xff0000ff },
+    { QPalette::LinkVisited, 0xffff00ff, 0xffff00ff },
+    { QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7 },
+    { QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc },
+    { QPalette::ToolTipText, 0xff000000, 0xff000000 },
+    { QPalette::PlaceholderText, 0x80000000, 0x80000000 },
+};
+
+QPalette makeProgramPalette()
+{
+    QPalette palette;
+    for (const QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        palette.setBrush(group, QPalette::NoRole, QBrush());
+    for (const RoleColours &colours : paletteColours) {
+        const QColor normal = QColor::fromRgba(colours.normal);
+        palette.setColor(QPalette::Active, colours.role, normal);
+        palette.setColor(QPalette::Inactive, colours.role, normal);
+        palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
+    }
+    return palette;
+}
+
+// Sets the program's palette on the application again whenever anything has changed it: a
+// desktop's theme that the user changes while the program runs, a colour scheme that the toolkit
+// reads from the desktop, the system's dark mode.
+class PaletteKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The application hears of a new palette; each window of a new theme.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::ApplicationPaletteChange && watched == qApp)
+            || type == QEvent::ThemeChange)
+            keepProgramPalette();
+        return false;
+    }
+};
 
 // Lines and borders in whole device pixels. On a screen whose device pixel ratio is not a whole
 // number, a line one logical pixel wide would fall between device pixels and be drawn one
@@ -203,6 +274,13 @@ public:
         : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
     { }
 
+    // The program's palette is the style's: the toolkit fills the roles that a palette leaves
+    // open from it, and polishes with it what a desktop's theme gives a kind of widget (its menus,
+    // labels or text boxes).
+    QPalette standardPalette() const override { return programPalette(); }
+    void polish(QPalette &palette) override { palette = programPalette(); }
+    using QProxyStyle::polish;
+
     QIcon standardIcon(
         StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -333,10 +411,29 @@ private:
 
 } // namespace
 
+const QPalette &programPalette()
+{
+    static const QPalette palette = makeProgramPalette();
+    return palette;
+}
+
+void keepProgramPalette()
+{
+    const QPalette current = QGuiApplication::palette();
+    if (current.resolveMask() != programPalette().resolveMask() || current != programPalette())
+        QApplication::setPalette(programPalette());
+}
+
 void setUpStyle()
 {
     QApplication::setStyle(new ProgramStyle);
+    QApplication::setPalette(programPalette());
     QApplication::setFont(defaultFont());
+    static QPointer<PaletteKeeper> keeper;
+    if (!keeper) {
+        keeper = new PaletteKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
 }
 
 void drawAsSolidButton(QPushButton *button)

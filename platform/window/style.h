@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look, the same on every desktop: one style, the program's own fonts, and the
-// frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
+// The program's look, the same on every desktop: one style, one palette, the program's own fonts,
+// and the frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QRgb>
 
@@ -15,8 +16,16 @@ class QWidget;
 
 namespace platform {
 
-// Sets the program's style and its default font on the application.
+// Sets the program's style, its palette and its default font on the application, and keeps the
+// palette the program's whatever the desktop changes later.
 void setUpStyle();
+
+// The program's palette, the same on every desktop, light or dark: every colour role of every
+// colour group is the program's own (the toolkit's light Fusion colours), so that the desktop's
+// theme reaches no text, no text box, no menu and no message box of the program.
+const QPalette &programPalette();
+// Sets the program's palette on the application again if anything has changed it.
+void keepProgramPalette();
 
 // A border: how many logical pixels wide, and its colour 0xRRGGBB.
 struct BorderRule
