@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of building and first showing each window offscreen, beside an empty window.
 // The empty window has the same size and colour; both are shown on Qt's offscreen platform.
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/window/application.h"
+#include "platform/window/form.h"
 #include "shell/windowset.h"
 
 #include <benchmark/benchmark.h>
