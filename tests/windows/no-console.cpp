@@ -51,7 +51,9 @@ int main(void)
     wcsncpy(line, rest, 32767);
     line[32767] = 0;
 
-    STARTUPINFOW start = { .cb = sizeof start, .dwFlags = STARTF_USESTDHANDLES };
+    STARTUPINFOW start {};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION started;
     if (!CreateProcessW(
             NULL, line, NULL, NULL, TRUE, DETACHED_PROCESS, NULL, NULL, &start, &started)) {

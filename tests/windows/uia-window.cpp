@@ -8,8 +8,6 @@
 //   uia-window.exe TITLE
 #include <cstdio>
 #include <cwchar>
-#include <oleauto.h>
-#include <shellapi.h>
 #include <windows.h>
 
 // From uiautomationcoreapi.h, without its import library (MinGW has none): the client's calls of
