@@ -4,8 +4,7 @@
 # Writes the installer's WiX source for wixl from the program's folder: every file of the folder
 # into Program Files\Vertilada for the whole machine, the program with its icon in the Start menu,
 # an entry under "Apps" / "Programs and Features" that removes it again (with its folder, its help
-# and home pages; Windows Installer adds the size), and an installed version, older or the same,
-# replaced in place. Each component's GUID follows from its path, so that one file keeps one GUID
+# and home pages and its size), and an installed version, older or the same, replaced in place. Each component's GUID follows from its path, so that one file keeps one GUID
 # across versions, as Windows Installer wants. The installer's own names are in Latin letters:
 # wixl 0.101 writes every text with other letters as an empty one (a folder, a shortcut, the
 # product's name all nameless), so Cyrillic stays inside the program.
