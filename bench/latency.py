@@ -250,7 +250,9 @@ class LatencyBench:
         self.work = work
 
     def run(self):
-        """{interaction: [nanoseconds, one a process]}; the floor's under names "floor: ..."."""
+        """{interaction: [nanoseconds, one a process]}; the floor's under names "floor: ...".
+        Each of the program's processes has its floor's analog beside it, the floor's first in
+        every other run, so that whatever the machine does meanwhile hits both alike."""
         pin = ["taskset", "-c", self.cores] if self.cores else []
         xvfb, display = start_xvfb(self.work, pin)
         runtime = os.path.join(self.work, "runtime")
@@ -263,20 +265,25 @@ class LatencyBench:
             self.windows = self.runner.windows(self.env)
             self.floor = self.runner.floor_of_windows(self.env)
             self.targets = Targets(self.build, self.env)
-            for _ in range(self.runs):
-                for form in self.windows.forms:
-                    retried(lambda: program_window_run(self, form, results))
-                retried(lambda: program_box_run(self, results))
-            for form in self.windows.forms:
-                for _ in range(self.runs):
-                    retried(lambda: floor_window_run(self, form, results))
-            for icon in ("icon", "plain"):
-                for _ in range(self.runs):
-                    retried(lambda: floor_box_run(self, icon, results))
+            for run in range(self.runs):
+                for program, floor in self.turns(results):
+                    for side in (program, floor) if run % 2 == 0 else (floor, program):
+                        for one in side:
+                            retried(one)
         finally:
             xvfb.terminate()
             xvfb.wait()
         return results
+
+    def turns(self, results):
+        """The processes of one run: ([the program's], [its floor's analogs]) in turns."""
+        turns = [([lambda f=form: program_window_run(self, f, results)],
+                  [lambda f=form: floor_window_run(self, f, results)])
+                 for form in self.windows.forms]
+        turns.append(([lambda: program_box_run(self, results)],
+                      [lambda i=icon: floor_box_run(self, i, results)
+                       for icon in ("icon", "plain")]))
+        return turns
 
 
 def report(results, runs, cores, limit_ms=8.3):
@@ -285,7 +292,8 @@ def report(results, runs, cores, limit_ms=8.3):
           + " ".join(f"{x:.1f}" for x in os.getloadavg()) + f" on {os.cpu_count()} processors.")
     print(f"{'interaction':<84} {'median':>8} {'p90':>8}")
     ok = True
-    for name, values in results.items():
+    # The program's rows first, then the floor's, each in the order they were first taken.
+    for name, values in sorted(results.items(), key=lambda row: row[0].startswith("floor")):
         values = [v for v in values if v is not None]
         if not values:
             continue
