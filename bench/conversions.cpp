@@ -4,7 +4,7 @@
 // Reading a leading number against strtod and from_chars, general number text against
 // snprintf("%.15G") with the decimal separator put in; over lengths, to show that the cost grows
 // linearly.
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
 
 #include <benchmark/benchmark.h>
 

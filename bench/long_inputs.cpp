@@ -4,13 +4,13 @@
 // conversions, held by the text boxes and read by the windows' handlers.
 // Each benchmark fits its times to a straight line in the length (BigO, with RMS the misfit): a
 // small RMS shows linear time.
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dates.h"
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
+#include "platform/conversions/dates.h"
+#include "platform/conversions/numbers.h"
+#include "platform/seams/clock.h"
+#include "platform/window/application.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
+#include "platform/window/messages.h"
 #include "shell/windowset.h"
 
 #include <QApplication>

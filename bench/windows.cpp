@@ -3,8 +3,8 @@
 // Benchmarks of building and first showing each window offscreen, beside an empty window.
 // The empty window has the same size and colour, taken from the window as it is first shown;
 // both are shown on Qt's offscreen platform.
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/window/application.h"
+#include "platform/window/form.h"
 #include "shell/windowset.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Вертилада contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The rule of the house: shell -> apps -> platform.
+"""The rule of the house: shell -> apps -> platform -> platform/conversions.
 
-Platform includes nothing of apps or shell; an app includes platform and itself, nothing of shell
+The conversions include nothing of the program but themselves; platform includes nothing of apps
+or shell; an app includes platform and itself, nothing of shell
 or of another app; the shell includes the apps and platform. The build runs every compilation of
 a part through this script (the target's compiler launcher):
 
@@ -21,6 +22,7 @@ import sys
 
 RULES = {
     "platform": "platform includes nothing of apps/ or shell/",
+    "platform/conversions": "the conversions include nothing of the program but themselves",
     "apps": "an app includes platform/ and itself only, nothing of shell/ or of another app",
     "shell": "shell includes apps/ and platform/",
 }
@@ -30,6 +32,8 @@ def part_of(path, root):
     """The part a file belongs to ("platform", "apps/quiz", "shell"), or None outside them."""
     relative = os.path.relpath(os.path.realpath(path), root).replace(os.sep, "/")
     folders = relative.split("/")
+    if folders[:2] == ["platform", "conversions"] and len(folders) > 2:
+        return "platform/conversions"
     if folders[0] in ("platform", "shell") and len(folders) > 1:
         return folders[0]
     if folders[0] == "apps" and len(folders) > 2:
@@ -38,8 +42,10 @@ def part_of(path, root):
 
 
 def may_reach(part, other):
-    if other is None or other == part or other == "platform":
+    if other is None or other == part or other == "platform/conversions":
         return True
+    if other == "platform":
+        return part != "platform/conversions"
     return part == "shell"
 
 
@@ -78,7 +84,7 @@ def argument_after(command, option):
 
 def main():
     part, root, command = sys.argv[1], os.path.realpath(sys.argv[2]), sys.argv[3:]
-    rule = RULES[part.split("/")[0]]
+    rule = RULES.get(part, RULES[part.split("/")[0]])
     status = subprocess.call(command)
     if status != 0:
         return status if status > 0 else 1
@@ -101,7 +107,8 @@ def main():
     shown = os.path.relpath(os.path.realpath(source), root).replace(os.sep, "/") if source else "?"
     lines = "".join(f'\n  {shown} includes "{header}"' for header in broken)
     print(f"Include rule broken: {rule}.{lines}\n"
-          "The parts depend shell -> apps -> platform only (docs/architecture.md).",
+          "The parts depend shell -> apps -> platform -> platform/conversions only "
+          "(docs/architecture.md).",
           file=sys.stderr)
     return 1
 

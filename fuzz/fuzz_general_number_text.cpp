@@ -3,7 +3,7 @@
 // Fuzzes the general number text of any double in any of Qt's locales: its form, and that it reads
 // back within 15 significant digits.
 #include "fuzzinput.h"
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
 
 #include <QList>
 #include <QLocale>

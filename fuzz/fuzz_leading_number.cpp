@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the leading number of a text against the same number written by its characters alone.
 #include "fuzzinput.h"
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
 
 #include <clocale>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Fuzzes reading a date: whatever reads as a date is a real calendar date that reads the same when
 // its day, month and year are written back.
 #include "fuzzinput.h"
-#include "platform/dates.h"
+#include "platform/conversions/dates.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes to_int16 against the C library's exact rounding to nearest, halves to even.
 #include "fuzzinput.h"
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
 
 #include <cfenv>
 #include <cmath>

@@ -5,7 +5,7 @@
 // the application object is made, and whatever it leaves ends the program with status 2.
 #include "shell/commandline.h"
 
-#include "platform/xvisual.h"
+#include "platform/workarounds/xvisual.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

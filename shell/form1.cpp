@@ -3,7 +3,7 @@
 // Form1: the main window "Вертилада", from which the five mini-programs start.
 #include "shell/form1.h"
 
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 #include "shell/programs.h"
 
 #include <QPushButton>

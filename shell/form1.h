@@ -3,7 +3,7 @@
 // Form1: the main window "Вертилада", from which the five mini-programs start.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 class QLabel;
 class QPushButton;

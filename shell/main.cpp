@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Вертилада: the program starts with its main window and ends on "Выход".
-#include "platform/application.h"
-#include "platform/console.h"
+#include "platform/window/application.h"
+#include "platform/workarounds/console.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"

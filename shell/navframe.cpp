@@ -3,8 +3,8 @@
 // NavFrame: the two menus and the "Меню" and "Выход" buttons of the mini-program windows.
 #include "shell/navframe.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
 #include "shell/programs.h"
 
 #include <QAction>

@@ -10,8 +10,8 @@
 #include "apps/lucky7/form2.h"
 #include "apps/quiz/form6.h"
 #include "apps/restaurant/form4.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
 
 #include <memory>
 

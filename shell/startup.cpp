@@ -4,9 +4,9 @@
 // language of the toolkit's own texts.
 #include "shell/startup.h"
 
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/fontcheck.h"
+#include "platform/seams/clock.h"
+#include "platform/window/application.h"
+#include "platform/workarounds/fontcheck.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 // program asks for it, ahead while it is idle, and the way between them.
 #include "shell/windowset.h"
 
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
 #include "shell/form1.h"
 #include "shell/navframe.h"
 

@@ -4,7 +4,7 @@
 // program asks for it, ahead while it is idle, and the way between them.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "shell/programs.h"
 
 #include <array>

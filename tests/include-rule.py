@@ -25,7 +25,7 @@ RULE = "Include rule broken: an app includes platform/ and itself only"
 CASES = [
     ('"../lucky7/form2.h"', "apps/lucky7/form2.h"),
     ('"shell/windowset.h"', "shell/windowset.h"),
-    ('"platform/form.h"', None),
+    ('"platform/window/form.h"', None),
 ]
 
 

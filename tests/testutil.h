@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests: controls by name or all of a window's, message boxes closed, the
-// look, a pinned locale.
+// look, and a pinned locale (testlocale.h).
 #pragma once
 
-#include "platform/application.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
+#include "platform/window/application.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
+#include "platform/window/messages.h"
+#include "testlocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,14 +83,3 @@ inline void setUpTestApplication()
     platform::setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
-
-// Pins the locale for one scope.
-class LocaleOverride
-{
-public:
-    explicit LocaleOverride(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleOverride() { QLocale::setDefault(previous); }
-
-private:
-    QLocale previous = QLocale();
-};

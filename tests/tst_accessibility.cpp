@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads through Qt's accessibility interfaces: captions as names, the words of
 // text boxes and result labels, results announced, message boxes as alerts.
-#include "platform/announce.h"
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/random.h"
+#include "platform/seams/timer.h"
+#include "platform/window/announce.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -3,7 +3,7 @@
 // The windows built ahead while the program is idle: after the main window's first paint, hidden,
 // with no window of the window system and nothing a screen reader sees; their Load and timers
 // wait for their first show; a click in the middle is answered at once.
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its four rows, bad input, the rows' independence, locales, the drawing.
-#include "platform/controls.h"
-#include "platform/messages.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window: today's panel, the counts of months, days and seconds, unreadable dates.
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dates.h"
-#include "platform/fonts.h"
+#include "platform/conversions/dates.h"
+#include "platform/seams/clock.h"
+#include "platform/window/controls.h"
+#include "platform/window/fonts.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

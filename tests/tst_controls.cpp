@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls and the program's style: builders, colours, borders, frames, pictures, lines,
 // labels and the bound of a text box.
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/style.h"
+#include "platform/window/controls.h"
+#include "platform/window/fonts.h"
+#include "platform/window/style.h"
 #include "testutil.h"
 
 #include <QApplication>

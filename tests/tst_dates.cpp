@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates: reading a typed date, the names of months and weekdays, differences.
-#include "platform/dates.h"
-#include "testutil.h"
+#include "platform/conversions/dates.h"
+#include "testlocale.h"
+
+#include <QTest>
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 // The windows on a dense screen: two offscreen screens side by side, the first of device pixel
 // ratio 2 and the second of ratio 1, on which the photograph and the calculator's lines must be
 // drawn from the device's pixels, not blown up from a 1x rendering.
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

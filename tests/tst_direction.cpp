@@ -5,8 +5,8 @@
 // calendar's names, the decimal separator and the toolkit's own texts only. Run by CTest under
 // each locale in turn (LANG), the process first takes every picture as under ru_RU, then sets
 // itself up as the program does under the user's locale and takes them again.
-#include "platform/clock.h"
-#include "platform/dates.h"
+#include "platform/conversions/dates.h"
+#include "platform/seams/clock.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 #include "testutil.h"

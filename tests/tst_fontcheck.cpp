@@ -4,7 +4,7 @@
 // what to install, and the program goes on. CTest runs each case in a process of its own: the
 // first with the machine's fonts, the second with a fontconfig set-up that finds none
 // (FONTCONFIG_FILE=tests/fonts/none.conf).
-#include "platform/fontcheck.h"
+#include "platform/workarounds/fontcheck.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
 #include "testutil.h"

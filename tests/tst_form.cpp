@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window base Form: its first show, its client area, its name while minimized.
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
 #include "testutil.h"
 
 #include <QAccessible>

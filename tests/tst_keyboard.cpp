@@ -3,7 +3,7 @@
 // Every window without a mouse: Tab in reading order, Space and Enter on buttons, the arrow keys in
 // an option group, F10 to the menus; the keypad's decimal key, Alt with a letter and Alt alone in a
 // text box.
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

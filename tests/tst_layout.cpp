@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' layouts: sizes, names, places, colours, fonts, and captions that fit.
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game "Счастливая 7": draws, wins and losses, the prize picture, and the game kept on return.
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/random.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/random.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

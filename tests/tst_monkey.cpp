@@ -4,10 +4,10 @@
 // the program's promises checked after every event.
 // VERTILADA_MONKEY_SEED=N runs seed N alone (a failure prints the seed and the event count that
 // repeat it); VERTILADA_MONKEY_EVENTS=N sets the events per seed.
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/timer.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/timer.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window set: windows created once, exactly one shown, every way between them, the end.
-#include "platform/controls.h"
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

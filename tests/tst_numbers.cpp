@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read from and written as text: the leading number, general number text, to_int16.
-#include "platform/numbers.h"
-#include "testutil.h"
+#include "platform/conversions/numbers.h"
+#include "testlocale.h"
+
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test window: the verdict, the minute's time-out, answers that stay, one answer per question.
 #include "apps/quiz/form6.h"
-#include "platform/controls.h"
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

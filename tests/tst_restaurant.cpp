@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The restaurant's order form: bills of ticked items, rounding, totals out of range, prices read
 // anew.
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

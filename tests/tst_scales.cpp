@@ -4,8 +4,8 @@
 // border drawn, whole, as wide on each side of a control as on the others, and as wide as the
 // lines. Qt reads QT_SCALE_FACTOR once, when the application starts, so the test starts itself
 // once for each factor, with the one function that looks at the windows.
-#include "platform/controls.h"
-#include "platform/style.h"
+#include "platform/window/controls.h"
+#include "platform/window/style.h"
 #include "shell/windowset.h"
 #include "testutil.h"
 

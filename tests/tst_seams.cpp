@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seams of the platform layer: timers, message boxes, random numbers and the clock.
-#include "platform/clock.h"
-#include "platform/messages.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/random.h"
+#include "platform/seams/timer.h"
+#include "platform/window/messages.h"
 #include "testutil.h"
 
 #include <QMessageBox>

@@ -3,10 +3,10 @@
 // Form3: the calculator of four rows.
 #include "apps/calculator/form3.h"
 
-#include "platform/announce.h"
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
+#include "platform/window/announce.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 
 #include <QLabel>
 #include <QLineEdit>

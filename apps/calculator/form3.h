@@ -3,7 +3,7 @@
 // Form3: the calculator of four rows.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 #include <array>
 

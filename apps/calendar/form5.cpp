@@ -3,12 +3,12 @@
 // Form5: the birthday calendar "Ваш календарь".
 #include "apps/calendar/form5.h"
 
-#include "platform/announce.h"
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dates.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
+#include "platform/conversions/dates.h"
+#include "platform/conversions/numbers.h"
+#include "platform/seams/clock.h"
+#include "platform/window/announce.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 
 #include <QGroupBox>
 #include <QLabel>

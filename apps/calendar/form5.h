@@ -3,7 +3,7 @@
 // Form5: the birthday calendar "Ваш календарь".
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 #include <QDate>
 

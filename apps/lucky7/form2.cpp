@@ -3,11 +3,11 @@
 // Form2: the game "Счастливая 7".
 #include "apps/lucky7/form2.h"
 
-#include "platform/announce.h"
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "platform/conversions/numbers.h"
+#include "platform/seams/random.h"
+#include "platform/window/announce.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 // Form2: the game "Счастливая 7".
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 class QLabel;
 class QPushButton;

@@ -3,9 +3,9 @@
 // Form6: the timed test of six questions.
 #include "apps/quiz/form6.h"
 
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 
 #include <QGroupBox>
 #include <QLabel>

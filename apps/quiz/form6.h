@@ -3,7 +3,7 @@
 // Form6: the timed test of six questions.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 class QGroupBox;
 class QLabel;

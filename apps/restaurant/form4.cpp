@@ -3,10 +3,10 @@
 // Form4: the order form of the restaurant "Атлантида".
 #include "apps/restaurant/form4.h"
 
-#include "platform/announce.h"
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
+#include "platform/window/announce.h"
+#include "platform/window/controls.h"
+#include "platform/window/messages.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // Form4: the order form of the restaurant "Атлантида".
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 #include <array>
 

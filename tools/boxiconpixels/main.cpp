@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the pixels of a standard icon of the toolkit's Fusion style, as the toolkit
 // makes it where no icon theme has one, so that the program's style hands the same pixels to a
-// message box without reading a picture file (what that saves: platform/style.cpp).
+// message box without reading a picture file (what that saves: platform/window/style.cpp).
 // One file for each of its pixmaps, 32-bit premultiplied ARGB rows of native-endian words, as the
 // pixmap holds them.
 //   boxiconpixels <ok|error> <out-folder> <width>x<height>...

@@ -4,11 +4,11 @@
 //   screenshots [--scale F] FOLDER [SCENE...]
 // At a scale other than 1 the windows are drawn as on a screen of that device pixel ratio, into
 // files named SCENE@Fx.png; SCENE names (form1-main) choose some of the scenes.
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/random.h"
+#include "platform/seams/clock.h"
+#include "platform/seams/random.h"
+#include "platform/window/application.h"
+#include "platform/window/form.h"
+#include "platform/window/messages.h"
 #include "shell/windowset.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #pragma once
 
-#include "platform/twips.h"
+#include "platform/window/twips.h"
 
 #include <QMainWindow>
 

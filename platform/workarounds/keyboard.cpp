@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as Russian users have it: two layouts, the Russian one active most of the time.
-#include "platform/keyboard.h"
+#include "platform/workarounds/keyboard.h"
 
 #include <QCoreApplication>
 #include <QEvent>

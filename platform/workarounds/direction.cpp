@@ -8,7 +8,7 @@
 // with a right-to-left base direction ("!!!Выберите кофе и пирожное"). A direction set by the
 // program stays when a translation is loaded later; it also overrides -reverse, which would
 // mirror half a window too.
-#include "platform/direction.h"
+#include "platform/workarounds/direction.h"
 
 #include <QGuiApplication>
 

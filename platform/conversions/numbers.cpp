@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read from and written as text, as the windows show them.
-#include "platform/numbers.h"
+#include "platform/conversions/numbers.h"
 
 #include <charconv>
 #include <clocale>

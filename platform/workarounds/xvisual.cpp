@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's -visual option, checked against the X display before Qt takes it.
-#include "platform/xvisual.h"
+#include "platform/workarounds/xvisual.h"
 
 #ifdef VERTILADA_XCB
 #include <xcb/xcb.h>

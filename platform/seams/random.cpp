@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers, reseeded from the time of day; a scripted sequence in tests.
-#include "platform/random.h"
+#include "platform/seams/random.h"
 
-#include "platform/clock.h"
+#include "platform/seams/clock.h"
 
 #include <QtGlobal>
 

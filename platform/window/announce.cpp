@@ -8,7 +8,7 @@
 // name when the notification's "showing" state turns on. So each window keeps a child widget of
 // no size whose accessible role is a notification; an announcement names it with the text, and
 // hides and shows it again, so that the same text twice is spoken twice.
-#include "platform/announce.h"
+#include "platform/window/announce.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

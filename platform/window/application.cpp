@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object, what happens when the window system cannot be reached, and what the
 // program sets on the application before its first window.
-#include "platform/application.h"
+#include "platform/window/application.h"
 
-#include "platform/console.h"
-#include "platform/direction.h"
-#include "platform/style.h"
+#include "platform/window/style.h"
+#include "platform/workarounds/console.h"
+#include "platform/workarounds/direction.h"
 
 #include <QByteArray>
 #include <QList>

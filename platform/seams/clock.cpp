@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Today's date and the time of day, from the system clock or, in tests, from an override.
-#include "platform/clock.h"
+#include "platform/seams/clock.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether any font can show the program's Russian captions.
-#include "platform/fontcheck.h"
+#include "platform/workarounds/fontcheck.h"
 
 #include <QByteArray>
 #include <QFontDatabase>

@@ -7,7 +7,7 @@
 // box then stood 20 to 50 px above the middle of its window. Here the frame that the window
 // manager gave the window itself is taken for the dialog's too (the same manager decorates both
 // alike), and the dialog's frame is centred on the window's.
-#include "platform/dialogplace.h"
+#include "platform/workarounds/dialogplace.h"
 
 #include <QRect>
 #include <QScreen>

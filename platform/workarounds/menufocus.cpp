@@ -7,7 +7,7 @@
 // item the user now stands on, and Enter would choose an item the user never heard. This works
 // round Qt's late report: whenever the focus reaches a widget outside a drop-down that is open
 // with an item highlighted, that item is reported as focused once more, after it.
-#include "platform/menufocus.h"
+#include "platform/workarounds/menufocus.h"
 
 #include <QAccessible>
 #include <QApplication>

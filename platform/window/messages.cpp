@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: modal, one "OK", no icon or the error icon; recorded instead of shown in tests.
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 
-#include "platform/dialogplace.h"
+#include "platform/workarounds/dialogplace.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's fonts, the same on every desktop so that the fixed layouts hold.
-#include "platform/fonts.h"
+#include "platform/window/fonts.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look, the same on every desktop: one style, the program's own fonts, and the
 // frames, coloured buttons, borders and lines, all drawn here, in whole device pixels.
-#include "platform/style.h"
+#include "platform/window/style.h"
 
-#include "platform/fonts.h"
+#include "platform/window/fonts.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the answers of the command line and a failed start are seen (console.h).
-#include "platform/console.h"
+#include "platform/workarounds/console.h"
 
 #include <QtGlobal>
 

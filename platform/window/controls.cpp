@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the windows, each built from one line of a window's layout block, in twips.
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 
-#include "platform/fonts.h"
-#include "platform/form.h"
-#include "platform/keyboard.h"
-#include "platform/menuclose.h"
-#include "platform/style.h"
+#include "platform/window/fonts.h"
+#include "platform/window/form.h"
+#include "platform/window/style.h"
+#include "platform/workarounds/keyboard.h"
+#include "platform/workarounds/menuclose.h"
 
 #include <QApplication>
 #include <QCheckBox>

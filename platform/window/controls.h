@@ -3,7 +3,7 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #pragma once
 
-#include "platform/twips.h"
+#include "platform/window/twips.h"
 
 #include <QLabel>
 #include <QObject>
@@ -89,7 +89,7 @@ Image *image(QWidget *parent, QStringView name, const QString &picture, TwipRect
     Extras extras = Plain);
 
 // A line one logical pixel wide in black between two points, drawn by the program's style in
-// whole device pixels (platform/style.h); it takes no clicks.
+// whole device pixels (platform/window/style.h); it takes no clicks.
 class Line : public QWidget
 {
     Q_OBJECT

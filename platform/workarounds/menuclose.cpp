@@ -7,7 +7,7 @@
 // opening ties it again: every choice of a menu item left one more tie (88 bytes) in the menu's
 // window, for as long as the program ran. Here the tie is undone when the native window goes;
 // a drop-down closed with Esc or a click outside is only hidden, and keeps its single tie.
-#include "platform/menuclose.h"
+#include "platform/workarounds/menuclose.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timer: the windows' timers, which tests fire by hand and the program's end stops together.
-#include "platform/timer.h"
+#include "platform/seams/timer.h"
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates: reading a typed date, names of months and weekdays, differences.
-#include "platform/dates.h"
+#include "platform/conversions/dates.h"
 
 namespace platform {
 

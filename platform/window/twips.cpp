@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, the unit of every position and size in the windows' layouts: 1440 make an inch.
-#include "platform/twips.h"
+#include "platform/window/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -7,7 +7,7 @@
 // next control. So the control that had the focus while the window was on the screen is kept
 // here, and it gets the focus again when the window is shown: it is the focused one of the
 // window before the window manager activates it.
-#include "platform/windowreturn.h"
+#include "platform/workarounds/windowreturn.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form: a top-level window of the program with a client area laid out in twips.
-#include "platform/form.h"
+#include "platform/window/form.h"
 
-#include "platform/keyboard.h"
-#include "platform/menufocus.h"
-#include "platform/timer.h"
-#include "platform/windowreturn.h"
+#include "platform/seams/timer.h"
+#include "platform/workarounds/keyboard.h"
+#include "platform/workarounds/menufocus.h"
+#include "platform/workarounds/windowreturn.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
