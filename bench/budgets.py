@@ -27,7 +27,6 @@ run and do not depend on the machine's load, so the runs go side by side.
 import argparse
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -63,19 +62,6 @@ def read_budgets(path):
     return budgets
 
 
-def layouts(bench, work, forms):
-    """Writes the layout table of each window of forms, with the main window's, as the program
-    builds them now; returns {form: path}."""
-    def write(form):
-        path = os.path.join(work, f"layout{form}.txt")
-        with open(path, "w") as out:
-            subprocess.run(bench.drive + ["--layout", str(form)], stdout=out,
-                           stderr=subprocess.DEVNULL, check=True, timeout=60)
-        return form, path
-    with ThreadPoolExecutor(max_workers=len(forms)) as pool:
-        return dict(pool.map(write, forms))
-
-
 def count(build, work, runs, preload):
     """The mini-program windows' numbers, and {name: instructions} of the start-up of program
     and floor and of each window's first opening in both, the fewest of `runs` runs of each
@@ -83,7 +69,8 @@ def count(build, work, runs, preload):
     window system that come in while the window is being built)."""
     bench = Runner(build, 1, work)
     forms = bench.windows().forms
-    tables = layouts(bench, work, forms)
+    with ThreadPoolExecutor(max_workers=len(forms)) as pool:
+        tables = dict(zip(forms, pool.map(bench.layout_table, forms)))
     if preload:
         os.environ["LD_PRELOAD"] = os.path.abspath(preload)
     jobs = [("startup", bench.program, 0), ("startup-floor", bench.floor, 0)]

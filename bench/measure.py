@@ -72,6 +72,17 @@ class Bench(Runner):
                      [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
             self.add("openings", f"Form{form} return, time", None,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
+            # What plain Qt's own return of the same widgets costs against the empty window's:
+            # the floor of the instruction guard (floor --open N --layout FILE). No limit.
+            plain = self.floor + args + ["--layout", self.layout_table(form)]
+            p, e = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1], plain,
+                                       self.floor_of_windows() + args)
+            self.add("returns", f"Form{form} return, plain Qt's same widgets / an empty window, "
+                     "instructions", None, p, e, "Ir")
+            p, e = self.pairs(lambda c: self.driven(c, keys), plain,
+                              self.floor_of_windows() + args)
+            self.add("returns", f"Form{form} return, plain Qt's same widgets / an empty window, "
+                     "time", None, [x["return_ns"] for x in p], [x["return_ns"] for x in e], "ns")
             # What giving back the pixels of a hidden window costs a return: the same driver
             # with the windows keeping theirs (--keep). No limit: a figure to know.
             p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1], self.drive + args,

@@ -118,6 +118,15 @@ class Runner:
         """The floor's command with the table of windows, for its empty windows."""
         return self.floor + ["--windows", self.windows(env).path]
 
+    def layout_table(self, form):
+        """Writes the layout table of window form, with the main window's, as the program builds
+        them now, for `floor --open N --layout FILE` (bench/layout.h); returns its path."""
+        path = os.path.join(self.work, f"layout{form}.txt")
+        with open(path, "w") as out:
+            subprocess.run(self.drive + ["--layout", str(form)], stdout=out,
+                           stderr=subprocess.DEVNULL, check=True, timeout=60)
+        return path
+
     # --- one process each -------------------------------------------------------------
 
     def startup(self, command):
