@@ -60,7 +60,9 @@ class Bench(Runner):
             args = ["--open", str(form)]
             p, f = self.parallel_pairs(lambda c: self.callgrind(c + args, 2), self.drive,
                                        self.floor_of_windows())
-            self.add("openings", f"Form{form} first opening, instructions", 2.0,
+            # The instructions of a first opening are held by the guard's budgets
+            # (bench/budgets.py); against the empty window they are a figure to know.
+            self.add("openings", f"Form{form} first opening, instructions", None,
                      [x[0] for x in p], [x[0] for x in f], "Ir")
             # A return has no goal: plain Qt's own return of the same widgets costs several
             # times an empty window's (bench/README.md).
