@@ -150,6 +150,7 @@ private slots:
     void paletteIsTheLightDesktops();
     void picturesAsOnALightDesktop_data();
     void picturesAsOnALightDesktop();
+    void openWindowKeepsItsLook();
 
 private:
     QList<Picture> light, darkened, startedDark;
@@ -232,6 +233,24 @@ void tst_DarkDesktop::picturesAsOnALightDesktop()
         actual.save(stem + u"-dark.png"_s);
         QFAIL(qPrintable(u"the pictures differ; see %1-*.png"_s.arg(stem)));
     }
+}
+
+void tst_DarkDesktop::openWindowKeepsItsLook()
+{
+    // The restaurant shown, a menu dropped down, while the desktop turns dark and light again.
+    WindowSet windows;
+    windows.goTo(4);
+    Form *f = windows.form(4);
+    QMenu *menu = f->findChild<QMenuBar *>()->actions().constFirst()->menu();
+    menu->popup(f->mapToGlobal(QPoint(0, 0)));
+    const QImage window = pictureOf(f), dropped = pictureOf(menu);
+    setDesktop(darkPalette());
+    QVERIFY(pictureOf(f) == window);
+    QVERIFY(pictureOf(menu) == dropped);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    setDesktop(fusion->standardPalette());
+    QVERIFY(pictureOf(f) == window);
+    menu->hide();
 }
 
 QTEST_MAIN(tst_DarkDesktop)
