@@ -10,6 +10,7 @@
 #include "platform/window/messages.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -106,9 +107,7 @@ private slots:
 
 void tst_Accessibility::controlsAreReadByTheirCaptions_data()
 {
-    QTest::addColumn<int>("form");
-    for (int n = 1; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(1);
 }
 
 void tst_Accessibility::controlsAreReadByTheirCaptions()

@@ -6,6 +6,7 @@
 #include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,9 +197,7 @@ void tst_Keyboard::spaceAndEnterPressTheFocusedButton()
 
 void tst_Keyboard::menusOpenWithF10AndAlt_data()
 {
-    QTest::addColumn<int>("form");
-    for (int n = 2; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(2);
 }
 
 void tst_Keyboard::menusOpenWithF10AndAlt()
