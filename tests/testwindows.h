@@ -1,7 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers of the suites that reach the windows through the shell: a row for each window.
+// Helpers of the suites that reach the windows through the shell: a row for each window, and a
+// window opened with its message boxes recorded.
 #pragma once
+
+#include "platform/window/form.h"
+#include "platform/window/messages.h"
+#include "shell/windowset.h"
+#include "testutil.h"
 
 #include <QTest>
 
@@ -18,3 +24,24 @@ inline void addRowPerWindow(int first, const char *column = "form")
     for (int n = first; n <= lastWindow; ++n)
         QTest::addRow("Form%d", n) << n;
 }
+
+// A fresh window set with one of its windows shown, and every message box recorded instead of
+// opened. Straight, that window is the first one shown; FromMain, the set is started first, so
+// that the main window is made and left, as the user reaches a window. Not const: the windows
+// reach the set and the recorder through pointers of their own.
+struct OpenWindow
+{
+    enum Start { Straight, FromMain };
+
+    explicit OpenWindow(int number, Start start = Straight)
+    {
+        if (start == FromMain)
+            windows.start();
+        windows.goTo(number);
+        form = windows.form(number);
+    }
+
+    platform::MessageRecorder messages;
+    WindowSet windows;
+    platform::Form *form = nullptr;
+};
