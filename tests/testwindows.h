@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers of the suites that reach the windows through the shell: a row for each window, and a
-// window opened with its message boxes recorded.
+// Helpers of the suites that reach the windows through the shell: a row for each window, a window
+// opened with its message boxes recorded, and the calculator's 7 + 2.
 #pragma once
 
 #include "platform/window/form.h"
@@ -9,7 +9,11 @@
 #include "shell/windowset.h"
 #include "testutil.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include <source_location>
 
 // The windows as the tests know them: the main window is 1, the mini-programs 2 to 6. The tests
 // keep this count of their own rather than the program's table (shell/programs.h), which is what
@@ -45,3 +49,13 @@ struct OpenWindow
     WindowSet windows;
     platform::Form *form = nullptr;
 };
+
+// Types 7 and 2 into the calculator's first row and presses «Сложить»: its result reads 9. A
+// missing control fails the test at the line that called.
+inline void addSevenAndTwo(
+    QWidget *calculator, std::source_location where = std::source_location::current())
+{
+    child<QLineEdit>(calculator, u"Text1", where)->setText(u"7"_s);
+    child<QLineEdit>(calculator, u"Text2", where)->setText(u"2"_s);
+    child<QPushButton>(calculator, u"Command3", where)->click();
+}

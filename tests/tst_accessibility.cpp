@@ -187,9 +187,7 @@ void tst_Accessibility::resultIsReadAsItsTextWithItsDescription()
 {
     OpenWindow calculator(3);
     Form *f = calculator.form;
-    child<QLineEdit>(f, u"Text1")->setText(u"7"_s);
-    child<QLineEdit>(f, u"Text2")->setText(u"2"_s);
-    child<QPushButton>(f, u"Command3")->click();
+    addSevenAndTwo(f);
     QAccessibleInterface *result = accessibleOf(child<QLabel>(f, u"LbResult"));
     QCOMPARE(result->text(QAccessible::Name), u"9"_s);
     QCOMPARE(result->text(QAccessible::Description), u"Результат сложения"_s);
