@@ -6,6 +6,7 @@
 #include "platform/seams/timer.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -165,9 +166,7 @@ void tst_BuildAhead::endDuringTheChain()
 
 void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow_data()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 2; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(2, "n");
 }
 
 void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow()
