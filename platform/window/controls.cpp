@@ -97,7 +97,7 @@ protected:
             if (align & Qt::AlignTop) {
                 // Kept for speed: measured again only when the text, the box or the font have
                 // changed, so that a window shown again does not lay out its framed labels
-                // anew (Form6's return went from 6.7 M to 6.0 M instructions; bench/README.md).
+                // anew (what a return saves: bench/README.md).
                 if (fit.text != text() || fit.box != box.size() || fit.align != align
                     || fit.font != font()) {
                     fit = { text(), box.size(), align, font(),

@@ -39,8 +39,9 @@ namespace {
 
 // Kept for speed: the picture's pixels as tools/picturepixels decoded them from the source at
 // build time (assets/CMakeLists.txt), at the size given or, for an empty size, at its own; a null
-// image where the build made none for that size. Decoding the photograph from its JPEG file took
-// about a quarter of start-up's instructions (bench/README.md); these are read where they lie.
+// image where the build made none for that size. These are read where they lie, so that start-up
+// neither decodes the photograph from its JPEG file nor loads the image plugin that reads it (what
+// that saves: bench/README.md).
 QImage rendition(const QString &picture, QSize size)
 {
     const QString name = size.isEmpty()
@@ -64,9 +65,10 @@ QImage rendition(const QString &picture, QSize size)
 // Kept for memory: once a picture's pixels have been copied into its pixmap, the pages of the
 // program's file that hold the picture, its source and its renditions for every scale are handed
 // back to the system. Linux maps a file in large blocks, so that reading one rendition would
-// otherwise keep its neighbours resident as well, about 1 MB that is never read again
-// (bench/README.md). The data are read-only pages of the program's own file: should the picture
-// be decoded again, for a screen of another density, they are read in again from the file.
+// otherwise keep its neighbours resident as well, renditions that are never read again (what
+// that saves: bench/README.md). The data are read-only pages of the program's own file: should
+// the picture be decoded again, for a screen of another density, they are read in again from the
+// file.
 #ifdef Q_OS_LINUX
 constexpr bool handsBackFilePages = true;
 #else
