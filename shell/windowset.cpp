@@ -31,7 +31,7 @@ platform::Form *WindowSet::build(int formNumber)
     } else {
         const Program &program = programs[formNumber - 2];
         form = program.create(this);
-        NavFrame::attach(form.get(), program);
+        navframe::attach(form.get(), program);
     }
     // Every window, the main one too: a hidden window's pixels are never seen again.
     form->setGivesBackPixelsWhenHidden(true);
