@@ -1,6 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the answers of the command line and a failed start are seen (console.h).
+// Where: Windows, where the program is a window program (the GUI subsystem).
+// Symptom: Windows gives such a program no console: --help, --version, a wrong option and a
+// failed start would write nowhere the user sees.
+// Test: windows-command-line (tests/windows/command-line.sh, under Wine): the answers on the
+// console that started it, no console opened beside it, a missing platform plugin named.
+// Goes when: never while the program is a window program on Windows; a console program would
+// open a console window beside its windows. Elsewhere the file does nothing.
 #include "platform/workarounds/console.h"
 
 #include <QtGlobal>
