@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AheadBuilder: the mini-program windows built hidden while the program waits for the user's
-// first click, so that each opens as fast as a return to it.
+// first click, so that each opens nearly as fast as a return to it.
 #include "shell/aheadbuilder.h"
 
 #include "shell/windowset.h"
