@@ -7,6 +7,7 @@
 #include "shell/aheadbuilder.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -172,9 +173,7 @@ void tst_BuildAhead::endDuringTheChain()
 
 void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow_data()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 2; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(2, "n");
 }
 
 void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow()

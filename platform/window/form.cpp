@@ -81,7 +81,7 @@ void Form::openFirstMenu()
     menuBar()->setActiveAction(menus.first());
     // As a menu opened from the keyboard does: its first item is marked, Enter chooses it.
     if (QMenu *first = menus.first()->menu(); first && !first->actions().isEmpty())
-        first->setActiveAction(first->actions().first());
+        first->setActiveAction(first->actions().constFirst());
 }
 
 void Form::orderTabStops()
