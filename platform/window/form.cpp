@@ -3,7 +3,6 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #include "platform/window/form.h"
 
-#include "platform/seams/timer.h"
 #include "platform/workarounds/keyboard.h"
 #include "platform/workarounds/menufocus.h"
 #include "platform/workarounds/windowreturn.h"
