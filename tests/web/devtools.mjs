@@ -66,7 +66,7 @@ function onPath(names) {
 // Headless Chromium with a new profile, nothing of its own on the network, WebGL drawn by
 // SwiftShader (no GPU here). VERTILADA_CHROMIUM names another browser.
 export class Browser {
-    static async start({ width, height }) {
+    static async start({ width, height }, extra = []) {
         const executable = process.env.VERTILADA_CHROMIUM || onPath(['chromium', 'chromium-browser', 'google-chrome']);
         if (!executable)
             throw new Error('no Chromium on PATH (Debian: apt-get install chromium)');
@@ -82,7 +82,7 @@ export class Browser {
         // Chromium does not start as root with its sandbox; the users of the program are not root.
         if (process.getuid?.() === 0)
             args.push('--no-sandbox');
-        args.push('about:blank');
+        args.push(...extra, 'about:blank');
         const child = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
         const browser = new Browser(child, profile);
         child.stderr.on('data', (chunk) => { browser.log += chunk; });

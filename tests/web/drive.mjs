@@ -48,6 +48,7 @@ function check(condition, what) {
 const server = await serve(site);
 const browser = await Browser.start(viewport);
 let page;
+const url = `http://127.0.0.1:${server.address().port}/`;
 
 try {
     page = await browser.page();
@@ -57,7 +58,6 @@ try {
     await page.send('Page.addScriptToEvaluateOnNewDocument', {
         source: `window.vertiladaEnvironment = { VERTILADA_TODAY: '${today}' };`,
     });
-    const url = `http://127.0.0.1:${server.address().port}/`;
     await page.send('Page.navigate', { url });
     await page.waitFor('window.vertilada && window.vertilada.painted !== null', 'the first paint', 60000);
 
@@ -226,6 +226,27 @@ try {
         fs.writeFileSync(path.join(shots, 'ended.png'), await page.screenshot());
     const errors = page.console.filter((line) => /exception|error|abort/i.test(line));
     check(errors.length === 0, 'nothing went wrong on the page: ' + errors.join('; '));
+
+    // A browser without WebGL, and one without WebAssembly (taken away before the page's own
+    // scripts run): the page says so, in Russian.
+    for (const [flag, script, word] of [['--disable-webgl', '', 'WebGL'], [null, 'delete window.WebAssembly;', 'WebAssembly']]) {
+        const lacking = await Browser.start(viewport, flag ? [flag] : []);
+        try {
+            const other = await lacking.page();
+            await other.send('Runtime.enable');
+            await other.send('Page.enable');
+            if (script)
+                await other.send('Page.addScriptToEvaluateOnNewDocument', { source: script });
+            await other.send('Page.navigate', { url });
+            const text = await other.waitFor('window.vertilada && window.vertilada.problem', `the page's word on ${word}`);
+            check(text.includes(word) && /[а-я]/.test(text), `without ${word} the page says so in Russian: ${text}`);
+            check(await other.evaluate('document.getElementById("loading").hidden'), `without ${word} the progress bar goes`);
+            if (shots)
+                fs.writeFileSync(path.join(shots, `no-${word.toLowerCase()}.png`), await other.screenshot());
+        } finally {
+            await lacking.close();
+        }
+    }
 } catch (error) {
     failures.push(String(error.stack || error));
     console.log('FAIL: ' + (error.stack || error));
