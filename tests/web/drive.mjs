@@ -155,10 +155,6 @@ try {
         const [bx, by] = centre(box);
         const [gx, gy] = centre(game);
         check(Math.abs(bx - gx) <= 3 && Math.abs(by - gy) <= 40, `the box is centred on its window (${bx - gx}, ${by - gy})`);
-        if (shots)
-            fs.writeFileSync(path.join(shots, 'form2-lucky7-lost-box.png'), await page.screenshot({
-                x: game.x - 20, y: game.y - 40, width: game.width + 40, height: game.height + 60,
-            }));
         await page.press('Enter');
         await waitForNoBox();
     }
@@ -186,6 +182,13 @@ try {
     await page.type('0');
     await clickControl(3, 'Command6');
     await waitForBox('Калькулятор');
+    if (shots) {
+        // The window with its box, and the title bar that the page draws above it.
+        await settle();
+        const w = await shown();
+        fs.writeFileSync(path.join(shots, 'form3-calculator-division-box.png'),
+            await page.screenshot({ x: w.x - 16, y: w.y - 40, width: w.width + 32, height: w.height + 56 }));
+    }
     await page.press('Enter');
     await waitForNoBox();
 
