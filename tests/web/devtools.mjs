@@ -20,9 +20,12 @@ const types = {
     '.md': 'text/markdown; charset=utf-8',
 };
 
-// Serves the folder on 127.0.0.1, on a port the system picks; resolves to the server.
-export function serve(folder) {
+// Serves the folder on 127.0.0.1, on a port the system picks; resolves to the server. With gzip,
+// every file goes gzipped to a browser that takes it, as a web server set up for the program
+// sends it (README.md).
+export function serve(folder, { gzip = false } = {}) {
     const root = path.resolve(folder);
+    const packed = new Map();
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, 'http://127.0.0.1');
         let file = path.join(root, decodeURIComponent(url.pathname));
@@ -37,11 +40,18 @@ export function serve(folder) {
                 response.writeHead(404).end();
                 return;
             }
-            response.writeHead(200, {
+            const headers = {
                 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                'Content-Length': data.length,
                 'Cache-Control': 'no-store',
-            });
+            };
+            if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+                if (!packed.has(file))
+                    packed.set(file, zlib.gzipSync(data, { level: 9 }));
+                data = packed.get(file);
+                headers['Content-Encoding'] = 'gzip';
+            }
+            headers['Content-Length'] = data.length;
+            response.writeHead(200, headers);
             response.end(data);
         });
     });
