@@ -146,7 +146,7 @@ void setUpBrowser()
 
 void leaveEventLoop(int status)
 {
-    // The page's onExit shows that the program has ended (packaging/web/index.html).
+    // The page's onExit shows that the program has ended (packaging/web/loader.js).
     emscripten_force_exit(status);
 }
 

@@ -87,7 +87,9 @@ export class Browser {
             '--disable-component-update', '--disable-sync', '--disable-quic',
             '--disable-features=Translate,MediaRouter', '--use-angle=swiftshader',
             '--enable-unsafe-swiftshader', '--force-device-scale-factor=1',
-            '--hide-scrollbars', '--lang=ru-RU', `--window-size=${width},${height}`,
+            '--hide-scrollbars',
+            // A browser that prefers English: the program is Russian all the same.
+            '--lang=en-US', '--accept-lang=en-US', `--window-size=${width},${height}`,
         ];
         // Chromium does not start as root with its sandbox; the users of the program are not root.
         if (process.getuid?.() === 0)

@@ -118,7 +118,9 @@ try {
         await waitForWindow(layouts.rows.find((r) => r.number === to).caption);
     }
 
-    // The main window, as the program starts: the page's title is the window's.
+    // The main window, as the program starts: the page's title is the window's. The browser
+    // prefers English, and the calendar's names and the separators below are Russian all the same.
+    check((await page.evaluate('navigator.language')).startsWith('en'), 'the browser prefers English');
     await waitForWindow('Вертилада');
     check(await page.evaluate('document.title') === 'Вертилада', 'the page is titled after the main window');
     const main = await shown();
