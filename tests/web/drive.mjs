@@ -156,7 +156,8 @@ try {
         const centre = (r) => [r.x + r.width / 2, r.y + r.height / 2];
         const [bx, by] = centre(box);
         const [gx, gy] = centre(game);
-        check(Math.abs(bx - gx) <= 3 && Math.abs(by - gy) <= 40, `the box is centred on its window (${bx - gx}, ${by - gy})`);
+        console.log(`the lost draw's box stands ${bx - gx}, ${by - gy} px from its window's centre`);
+        check(Math.abs(bx - gx) <= 3 && Math.abs(by - gy) <= 3, `the box is centred on its window (${bx - gx}, ${by - gy})`);
         await page.press('Enter');
         await waitForNoBox();
     }
