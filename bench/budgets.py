@@ -27,20 +27,17 @@ run and do not depend on the machine's load, so the runs go side by side.
 import argparse
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import Bench  # noqa: E402
+from runner import Runner, start_xvfb  # noqa: E402
 
 # The program's start-up against the floor's, in instructions: 0.711 measured (bench/README.md),
 # with 4 % of room.
 STARTUP_LIMIT = 0.74
 OPENING_MARGIN = 0.03  # a first opening's ratio to its floor may be this much above its budget
-FORMS = range(2, 7)
 BUDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "budgets.txt")
 # The file's licence header, split so that licence tools do not take it for this script's own.
 HEADER = ("# SPDX-" "FileCopyrightText: 2026 Вертилада contributors\n"
@@ -65,55 +62,19 @@ def read_budgets(path):
     return budgets
 
 
-def start_xvfb(work, prefix=()):
-    """A private X display on a free number that Xvfb picks itself, its command behind prefix
-    (as taskset's); returns (process, DISPLAY)."""
-    read_end, write_end = os.pipe()
-    log = open(os.path.join(work, "xvfb.log"), "w")
-    proc = subprocess.Popen([*prefix, "Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stdout=log, stderr=log)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 20
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip().isdigit():
-        proc.kill()
-        proc.wait()
-        raise RuntimeError("Xvfb did not open a display: "
-                           + open(os.path.join(work, "xvfb.log")).read())
-    return proc, ":" + number.decode().strip()
-
-
-def layouts(bench, work):
-    """Writes the layout table of each window, with the main window's, as the program builds
-    them now; returns {form: path}."""
-    def write(form):
-        path = os.path.join(work, f"layout{form}.txt")
-        with open(path, "w") as out:
-            subprocess.run(bench.drive + ["--layout", str(form)], stdout=out,
-                           stderr=subprocess.DEVNULL, check=True, timeout=60)
-        return form, path
-    with ThreadPoolExecutor(max_workers=len(FORMS)) as pool:
-        return dict(pool.map(write, FORMS))
-
-
 def count(build, work, runs, preload):
-    """{name: instructions} of the start-up of program and floor and of each first opening in
-    both, the fewest of `runs` runs of each opening. An opening's count moves by up to 0.5 %
-    between runs (timers and events of the window system that come in while the window is
-    being built)."""
-    bench = Bench(build, 1, work)
-    tables = layouts(bench, work)
+    """The mini-program windows' numbers, and {name: instructions} of the start-up of program
+    and floor and of each window's first opening in both, the fewest of `runs` runs of each
+    opening. An opening's count moves by up to 0.5 % between runs (timers and events of the
+    window system that come in while the window is being built)."""
+    bench = Runner(build, 1, work)
+    forms = bench.windows().forms
+    with ThreadPoolExecutor(max_workers=len(forms)) as pool:
+        tables = dict(zip(forms, pool.map(bench.layout_table, forms)))
     if preload:
         os.environ["LD_PRELOAD"] = os.path.abspath(preload)
     jobs = [("startup", bench.program, 0), ("startup-floor", bench.floor, 0)]
-    for form in FORMS:
+    for form in forms:
         # Both mark their first dump after the first opening.
         jobs += [(f"Form{form}", bench.drive + ["--open", str(form)], 1)] * runs
         jobs += [(f"Form{form}-floor",
@@ -126,7 +87,7 @@ def count(build, work, runs, preload):
             counts = {}
             for name, future in futures:
                 counts[name] = min(counts.get(name, future.result()[0]), future.result()[0])
-            return counts
+            return forms, counts
     finally:
         os.environ.pop("LD_PRELOAD", None)
 
@@ -161,20 +122,20 @@ def main():
         try:
             # Budgets are written from the fewest of three runs of each opening.
             runs = max(args.runs, 3) if args.print or args.write else args.runs
-            counts = count(os.path.abspath(args.build), work, runs, args.preload)
+            forms, counts = count(os.path.abspath(args.build), work, runs, args.preload)
         finally:
             xvfb.terminate()
             xvfb.wait()
 
     ratios = {f"Form{form}": counts[f"Form{form}"] / counts[f"Form{form}-floor"]
-              for form in FORMS}
-    lines = "".join(f"Form{form} {ratios[f'Form{form}']:.4f}\n" for form in FORMS)
+              for form in forms}
+    lines = "".join(f"Form{form} {ratios[f'Form{form}']:.4f}\n" for form in forms)
     if args.print or args.write:
         if args.write:
             with open(args.budgets, "w") as f:
                 f.write(HEADER + lines)
             print(f"budgets.py: wrote {args.budgets}")
-        for form in FORMS:
+        for form in forms:
             print(f"# Form{form}: {counts[f'Form{form}'] / 1e6:.2f} M instructions, its floor "
                   f"{counts[f'Form{form}-floor'] / 1e6:.2f} M")
         print(lines, end="")
@@ -190,7 +151,7 @@ def main():
     if ratio > STARTUP_LIMIT:
         failures.append(f"start-up takes {ratio:.3f} of the floor's instructions, more than "
                         f"{STARTUP_LIMIT:.2f}")
-    for form in FORMS:
+    for form in forms:
         name = f"Form{form}"
         have, budget = ratios[name], budgets.get(name)
         if budget is None:

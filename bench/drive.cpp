@@ -8,6 +8,8 @@
 //                    each opening, from the click to the window on the screen painted
 //   drive --layout N the main window, then window N opened; writes the layout tables of both to
 //                    stdout (bench/layout.h), from which the floor builds the same widgets
+//   drive --windows  every window opened once; writes the table of windows (bench/windowtable.h)
+//                    from shell/programs.h and from the windows as they were shown
 //   drive --targets  every window opened once; writes where its controls and menus are, for the
 //                    latency probe (bench/latency.py): "title FORM TEXT", "target FORM NAME X Y"
 //                    (a control's middle in its window), "menu FORM INDEX X Y" (a menu's title),
@@ -19,6 +21,7 @@
 // opening, so that the instruction guard counts its building there.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
+#include "bench/windowtable.h"
 #include "shell/programs.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +53,7 @@ int main(int argc, char *argv[])
 {
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
     const bool targets = argc > 1 && std::strcmp(argv[1], "--targets") == 0;
+    const bool table = argc > 1 && std::strcmp(argv[1], "--windows") == 0;
     const bool layout = argc > 2 && std::strcmp(argv[1], "--layout") == 0;
     const int open
         = argc > 2 && (layout || std::strcmp(argv[1], "--open") == 0) ? std::atoi(argv[2]) : 0;
@@ -58,10 +63,10 @@ int main(int argc, char *argv[])
     };
     const bool keep = given("--keep");
     const bool ahead = given("--ahead");
-    if (!all && !targets && (open < 2 || open > windowCount)) {
+    if (!all && !targets && !table && (open < 2 || open > windowCount)) {
         std::fprintf(stderr,
             "usage: drive --all | --open 2..%d [--ahead] [--keep] | --layout 2..%d | "
-            "--targets\n",
+            "--windows | --targets\n",
             windowCount, windowCount);
         return 2;
     }
@@ -91,13 +96,29 @@ int main(int argc, char *argv[])
         button(windows.form(form), programs[form - 2].frame.menuButton.name)->click();
         watch.wait(main);
     };
-    if (targets) {
+    if (targets || table) {
+        // A window has its final size from its first show on.
         for (int form = 2; form <= windowCount; ++form) {
             openFromMain(form);
             backToMain(form);
         }
-        for (int form = 1; form <= windowCount; ++form)
-            bench::writeTargets(form, windows.form(form));
+        if (targets) {
+            for (int form = 1; form <= windowCount; ++form)
+                bench::writeTargets(form, windows.form(form));
+            return 0;
+        }
+        QList<bench::TableWindow> rows;
+        for (int form = 1; form <= windowCount; ++form) {
+            const platform::Form *w = windows.form(form);
+            bench::TableWindow row { form, w->windowTitle(), w->width(), w->height(),
+                w->client()->palette().color(QPalette::Window).rgb(), {}, {} };
+            if (form > 1) {
+                row.openButton = QString::fromUtf16(programs[form - 2].button.name);
+                row.menuButton = QString::fromUtf16(programs[form - 2].frame.menuButton.name);
+            }
+            rows.append(row);
+        }
+        std::fputs(bench::windowTableJson(rows).constData(), stdout);
         return 0;
     }
     if (layout) {
@@ -109,5 +130,11 @@ int main(int argc, char *argv[])
         bench::writeLayout(windows.form(open), &out);
         return 0;
     }
-    return bench::measure(watch, all, open, openFromMain, backToMain);
+    if (all) {
+        std::vector<int> forms;
+        for (const Program &program : programs)
+            forms.push_back(program.number);
+        return bench::measureMemory(watch, forms, openFromMain, backToMain);
+    }
+    return bench::measureOpening(watch, open, openFromMain, backToMain);
 }

@@ -6,8 +6,9 @@
 On a private Xvfb display, each interaction of a user with the program, in fresh processes of
 the program run under `taskset -c 0,1` (the X server too), timed by bench/latency (XTEST presses,
 DAMAGE on the root window); the floor's analogs where they exist (bench/floor --clicks N: an
-empty window of the same size; --box: a message box with a short Russian text, with and without
-an icon). Prints the median and the 90th percentile of each.
+empty window of the same size, from the table of windows that bench/drive --windows writes;
+--box: a message box with a short Russian text, with and without an icon), each process of the
+floor in turn with the program's. Prints the median and the 90th percentile of each.
 
   bench/latency.py --build build [--runs 15] [--cores 0,1]
 
@@ -22,27 +23,24 @@ import tempfile
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from budgets import start_xvfb  # noqa: E402
-from measure import end  # noqa: E402
+from runner import Runner, end, start_xvfb  # noqa: E402
 
 ESCAPE = "ff1b"
-# The main window's button that opens each mini-program window, and that window's "Меню".
-OPEN_BUTTON = {2: "Command2", 3: "Command3", 4: "Command4", 5: "Command5", 6: "Command6"}
-MENU_BUTTON = {2: "Command1", 3: "Command1", 4: "Command3", 5: "Command1", 6: "Command2"}
 PROGRAMS_MENU = 1  # "Меню программ", the second menu of each mini-program window
+FLOOR_TITLE = "Вертилада"  # the floor's own window; its empty windows are "Пустое окно"
 
-
-def answer_in_place(form):
-    """(name, steps) of the interaction that answers in place in window form; a step is
-    ("type", control, text) or ("click", control)."""
-    return {
-        2: ("a spin (a win in place, or the lost draw's box)", [("click", "Command3")]),
-        3: ("a calculation", [("type", "Text1", "7"), ("type", "Text2", "2"),
-                              ("click", "Command3")]),
-        4: ("an order", [("tap", "Check1"), ("type", "Text1", "2"), ("click", "Command1")]),
-        5: ("a calendar date", [("type", "Text1", "15.03.1990"), ("click", "Command4")]),
-        6: ("a question of the test", [("click", "Option3")]),
-    }[form]
+# The interaction that answers in place in each window, by its number: (name, steps), a step
+# ("type", control, text), ("tap", control) untimed or ("click", control) timed. A window without
+# a row here is opened, left and returned to all the same.
+ANSWER_IN_PLACE = {
+    2: ("a spin (a win in place, or the lost draw's box)", [("click", "Command3")]),
+    3: ("a calculation", [("type", "Text1", "7"), ("type", "Text2", "2"), ("click", "Command3")]),
+    4: ("an order", [("tap", "Check1"), ("type", "Text1", "2"), ("click", "Command1")]),
+    5: ("a calendar date", [("type", "Text1", "15.03.1990"), ("click", "Command4")]),
+    6: ("a question of the test", [("click", "Option3")]),
+}
+# The calculator's division by zero: its window, what is typed, and the button that divides.
+DIVISION_BY_ZERO = (3, [("Text10", "1"), ("Text11", "0")], "Command6")
 
 
 def percentile(values, fraction):
@@ -143,7 +141,7 @@ class ProgramRun:
         return int(self.s.ask(f"click {px + pw // 2} {int(py + 2 + row * (index + 0.5))}")[1])
 
     def answer(self, form):
-        name, steps = answer_in_place(form)
+        name, steps = ANSWER_IN_PLACE[form]
         value = None
         for step in steps:
             if step[0] == "type":
@@ -161,18 +159,21 @@ def program_window_run(bench, form, results):
     """Window form: its first opening, the return to the main window, the return to it, its
     answer in place, a jump through the menu to the next window opened for the first time and
     the jump back."""
-    other = 2 + (form - 1) % 5
+    windows = bench.windows
+    other = windows.after(form)
     s = Session(bench.build, bench.program, bench.cores, bench.env, bench.work)
     try:
         run = ProgramRun(s, bench.targets)
-        s.window(bench.targets.title[1])
+        s.window(windows[1]["title"])
         add = results.setdefault
-        add(f"Form{form} first opening", []).append(run.click(1, OPEN_BUTTON[form]))
+        opener = windows[form]["openButton"]
+        add(f"Form{form} first opening", []).append(run.click(1, opener))
         add(f"Form{form} → the main window (Меню)", []).append(
-            run.click(form, MENU_BUTTON[form]))
-        add(f"Form{form} return", []).append(run.click(1, OPEN_BUTTON[form]))
-        name, value = run.answer(form)
-        add(f"Form{form} answer in place: {name}", []).append(value)
+            run.click(form, windows[form]["menuButton"]))
+        add(f"Form{form} return", []).append(run.click(1, opener))
+        if form in ANSWER_IN_PLACE:
+            name, value = run.answer(form)
+            add(f"Form{form} answer in place: {name}", []).append(value)
         add(f"Form{form} → Form{other} through the menu, first opening", []).append(
             run.jump(form, other))
         add(f"Form{other} → Form{form} through the menu, a return", []).append(
@@ -183,52 +184,50 @@ def program_window_run(bench, form, results):
 
 def program_box_run(bench, results):
     """The calculator's division by zero, twice: the process's first message box and a later."""
+    form, typed, divide = DIVISION_BY_ZERO
     s = Session(bench.build, bench.program, bench.cores, bench.env, bench.work)
     try:
         run = ProgramRun(s, bench.targets)
-        s.window(bench.targets.title[1])
-        run.click(1, OPEN_BUTTON[3], timed=False)
-        run.type(3, "Text10", "1")
-        run.type(3, "Text11", "0")
+        s.window(bench.windows[1]["title"])
+        run.click(1, bench.windows[form]["openButton"], timed=False)
+        for box, text in typed:
+            run.type(form, box, text)
         for which in ("the first message box of the process", "a later message box"):
-            results.setdefault(f"Form3 division by zero: {which}", []).append(
-                run.click(3, "Command6"))
+            results.setdefault(f"Form{form} division by zero: {which}", []).append(
+                run.click(form, divide))
             s.ask(f"key {ESCAPE}")
     finally:
         s.close()
 
 
-def floor_runs(bench, results):
-    for form in range(2, 7):
-        for _ in range(bench.runs):
-            s = Session(bench.build, bench.floor + ["--clicks", str(form)], bench.cores,
-                        bench.env, bench.work)
-            try:
-                x, y, w, h = s.window("Вертилада")
-                add = results.setdefault
-                add(f"floor: empty window {form} first opening", []).append(
-                    int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
-                x, y, w, h = s.window("Пустое окно")
-                add(f"floor: empty window {form} → the floor window", []).append(
-                    int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
-                x, y, w, h = s.window("Вертилада")
-                add(f"floor: empty window {form} return", []).append(
-                    int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
-            finally:
-                s.close()
-    for icon in ("icon", "plain"):
-        for _ in range(bench.runs):
-            s = Session(bench.build, bench.floor + ["--box", icon], bench.cores, bench.env,
-                        bench.work)
-            try:
-                for which in ("the first message box of the process", "a later message box"):
-                    x, y, w, h = s.window("Вертилада")
-                    kind = "with an icon" if icon == "icon" else "without an icon"
-                    results.setdefault(f"floor: a message box {kind}, {which}", []).append(
-                        int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
-                    s.ask(f"key {ESCAPE}")
-            finally:
-                s.close()
+def floor_window_run(bench, form, results):
+    """The floor's analog of window form: its empty window's first opening, the way back to the
+    floor's window and the return."""
+    s = Session(bench.build, bench.floor + ["--clicks", str(form)], bench.cores, bench.env,
+                bench.work)
+    try:
+        add = results.setdefault
+        for title, what in ((FLOOR_TITLE, "first opening"), ("Пустое окно", "→ the floor window"),
+                            (FLOOR_TITLE, "return")):
+            x, y, w, h = s.window(title)
+            add(f"floor: empty window {form} {what}", []).append(
+                int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
+    finally:
+        s.close()
+
+
+def floor_box_run(bench, icon, results):
+    """The floor's message box, with the error icon or without one, twice."""
+    s = Session(bench.build, bench.floor + ["--box", icon], bench.cores, bench.env, bench.work)
+    try:
+        kind = "with an icon" if icon == "icon" else "without an icon"
+        for which in ("the first message box of the process", "a later message box"):
+            x, y, w, h = s.window(FLOOR_TITLE)
+            results.setdefault(f"floor: a message box {kind}, {which}", []).append(
+                int(s.ask(f"click {x + w // 2} {y + h // 2}")[1]))
+            s.ask(f"key {ESCAPE}")
+    finally:
+        s.close()
 
 
 def retried(run):
@@ -243,15 +242,17 @@ def retried(run):
 
 class LatencyBench:
     def __init__(self, build, runs, cores, work):
-        self.build = os.path.abspath(build)
+        self.runner = Runner(build, runs, work)
+        self.build = self.runner.build
         self.runs = runs
         self.cores = cores
-        self.program = [os.path.join(self.build, "vertilada")]
-        self.floor = [os.path.join(self.build, "bench", "floor", "floor")]
+        self.program = self.runner.program
         self.work = work
 
     def run(self):
-        """{interaction: [nanoseconds, one a process]}; the floor's under names "floor: ..."."""
+        """{interaction: [nanoseconds, one a process]}; the floor's under names "floor: ...".
+        Each of the program's processes has its floor's analog beside it, the floor's first in
+        every other run, so that whatever the machine does meanwhile hits both alike."""
         pin = ["taskset", "-c", self.cores] if self.cores else []
         xvfb, display = start_xvfb(self.work, pin)
         runtime = os.path.join(self.work, "runtime")
@@ -261,16 +262,28 @@ class LatencyBench:
                         LC_ALL="C.UTF-8")
         results = {}
         try:
+            self.windows = self.runner.windows(self.env)
+            self.floor = self.runner.floor_of_windows(self.env)
             self.targets = Targets(self.build, self.env)
-            for _ in range(self.runs):
-                for form in range(2, 7):
-                    retried(lambda: program_window_run(self, form, results))
-                retried(lambda: program_box_run(self, results))
-            retried(lambda: floor_runs(self, results))
+            for run in range(self.runs):
+                for program, floor in self.turns(results):
+                    for side in (program, floor) if run % 2 == 0 else (floor, program):
+                        for one in side:
+                            retried(one)
         finally:
             xvfb.terminate()
             xvfb.wait()
         return results
+
+    def turns(self, results):
+        """The processes of one run: ([the program's], [its floor's analogs]) in turns."""
+        turns = [([lambda f=form: program_window_run(self, f, results)],
+                  [lambda f=form: floor_window_run(self, f, results)])
+                 for form in self.windows.forms]
+        turns.append(([lambda: program_box_run(self, results)],
+                      [lambda i=icon: floor_box_run(self, i, results)
+                       for icon in ("icon", "plain")]))
+        return turns
 
 
 def report(results, runs, cores, limit_ms=8.3):
@@ -279,7 +292,8 @@ def report(results, runs, cores, limit_ms=8.3):
           + " ".join(f"{x:.1f}" for x in os.getloadavg()) + f" on {os.cpu_count()} processors.")
     print(f"{'interaction':<84} {'median':>8} {'p90':>8}")
     ok = True
-    for name, values in results.items():
+    # The program's rows first, then the floor's, each in the order they were first taken.
+    for name, values in sorted(results.items(), key=lambda row: row[0].startswith("floor")):
         values = [v for v in values if v is not None]
         if not values:
             continue

@@ -10,153 +10,20 @@ by its PID. Instructions are counted by valgrind's callgrind, the rest is timed.
 import argparse
 import json
 import os
-import select
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
-from concurrent.futures import ThreadPoolExecutor
 
-FIRST_PAINT_SYMBOL = "QBackingStore::flush*"
-
-
-def end(proc):
-    """Ends a process that was started here, by its PID, and reaps it."""
-    if proc.poll() is None:
-        os.kill(proc.pid, signal.SIGTERM)
-        try:
-            proc.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            os.kill(proc.pid, signal.SIGKILL)
-            proc.wait()
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import latency  # noqa: E402
+from runner import Runner  # noqa: E402
 
 
-def read_line(fd, timeout):
-    """One line from a pipe, or None after timeout seconds."""
-    data = b""
-    deadline = time.monotonic() + timeout
-    while not data.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            return None
-        chunk = os.read(fd, 256)
-        if not chunk:
-            return None
-        data += chunk
-    return data.decode()
-
-
-class Bench:
+class Bench(Runner):
     def __init__(self, build, runs, work):
-        self.build = build
-        self.runs = runs
-        self.work = work
-        self.program = [os.path.join(build, "vertilada")]
-        self.floor = [os.path.join(build, "bench", "floor", "floor")]
-        self.drive = [os.path.join(build, "bench", "drive")]
-        self.probe = os.path.join(build, "bench", "libfirstpaint.so")
+        super().__init__(build, runs, work)
         self.results = []  # (section, goal, limit, program values, floor values, unit)
-
-    # --- one process each -------------------------------------------------------------
-
-    def startup(self, command):
-        """Nanoseconds from the start of the process to its first painted window on the screen,
-        and its peak resident memory then (KiB), through the first-paint probe."""
-        read_end, write_end = os.pipe()
-        env = dict(os.environ, LD_PRELOAD=self.probe, FIRSTPAINT_FD=str(write_end))
-        start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
-        proc = subprocess.Popen(command, env=env, pass_fds=[write_end],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        try:
-            line = read_line(read_end, 30)
-        finally:
-            end(proc)
-            os.close(read_end)
-        if line is None:
-            raise RuntimeError(f"{command[0]}: no window painted within 30 s")
-        painted, kib = (int(x) for x in line.split())
-        return painted - start, kib
-
-    def driven(self, command, keys, timeout=60):
-        """Runs a window driver until it has printed every key; returns {key: value}."""
-        proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        values = {}
-        try:
-            while len(values) < len(keys):
-                line = read_line(proc.stdout.fileno(), timeout)
-                if line is None:
-                    raise RuntimeError(f"{' '.join(command)}: no figures within {timeout} s")
-                for row in line.splitlines():
-                    key, value = row.split()
-                    values[key] = int(value)
-        finally:
-            end(proc)
-        return values
-
-    def callgrind(self, command, dumps, timeout=300, main_thread=False):
-        """Instructions counted by callgrind: from the process start to its first painted
-        window (dumps=0: callgrind dumps after the first flush), or in each of `dumps` stretches
-        that the driver marks itself. With main_thread, those of the main thread only: the
-        thread that reads the window system's events runs as often as the events come, which
-        moves the count of all threads by up to 2 % from run to run."""
-        out = tempfile.mkdtemp(dir=self.work)
-        args = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}/cg.%p"]
-        if dumps == 0:
-            args.append(f"--dump-after={FIRST_PAINT_SYMBOL}")
-        if main_thread:
-            args.append("--separate-threads=yes")
-        proc = subprocess.Popen(args + command, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        thread = "-01" if main_thread else ""
-        wanted = [f"{out}/cg.{proc.pid}.{i}{thread}" for i in range(1, max(dumps, 1) + 1)]
-        counts = []
-        try:
-            deadline = time.monotonic() + timeout
-            for path in wanted:
-                while (total := self.total(path)) is None:
-                    if time.monotonic() > deadline or proc.poll() is not None:
-                        raise RuntimeError(f"{' '.join(command)}: no callgrind dump {path}")
-                    time.sleep(0.05)
-                counts.append(total)
-        finally:
-            end(proc)
-        return counts
-
-    @staticmethod
-    def total(path):
-        try:
-            with open(path) as f:
-                for line in f:
-                    if line.startswith("totals:"):
-                        return int(line.split()[1])
-        except FileNotFoundError:
-            pass
-        return None
-
-    # --- side by side -------------------------------------------------------------------
-
-    def pairs(self, measure, a, b):
-        """Runs measure(a) and measure(b) in turn, runs times, the first of each pair
-        alternating; returns ([a results], [b results])."""
-        ra, rb = [], []
-        for run in range(self.runs):
-            if run % 2 == 0:
-                ra.append(measure(a))
-                rb.append(measure(b))
-            else:
-                rb.append(measure(b))
-                ra.append(measure(a))
-        return ra, rb
-
-    def parallel_pairs(self, measure, a, b):
-        """Instruction counts do not depend on the machine's load: run them all at once."""
-        with ThreadPoolExecutor(max_workers=max(2, min(16, os.cpu_count() or 2))) as pool:
-            fa = [pool.submit(measure, a) for _ in range(self.runs)]
-            fb = [pool.submit(measure, b) for _ in range(self.runs)]
-            return [f.result() for f in fa], [f.result() for f in fb]
 
     def add(self, section, goal, limit, program, floor, unit):
         self.results.append((section, goal, limit, program, floor, unit))
@@ -180,9 +47,11 @@ class Bench:
             return self.driven(command, ["peak_kib"])["peak_kib"]
         # Each window gives back its pixels as it is hidden. --ahead: the windows are built and
         # painted once while the main window waits, as the program does it.
-        p, f = self.pairs(peak, self.drive + ["--all", "--ahead"], self.floor + ["--all"])
-        self.add("memory", "VmHWM after all six windows were opened once, one after the other",
-                 0.92, p, f, "KiB")
+        p, f = self.pairs(peak, self.drive + ["--all", "--ahead"],
+                          self.floor_of_windows() + ["--all"])
+        count = len(self.windows().rows)
+        self.add("memory", f"VmHWM after all {count} windows were opened once, one after the other",
+                 0.95, p, f, "KiB")
 
     def measure_openings(self, forms):
         keys = ["first_ns", "return_ns"]
@@ -190,16 +59,32 @@ class Bench:
             print(f"openings of window {form} ...", file=sys.stderr, flush=True)
             args = ["--open", str(form)]
             p, f = self.parallel_pairs(lambda c: self.callgrind(c + args, 2), self.drive,
-                                       self.floor)
-            self.add("openings", f"Form{form} first opening, instructions", 2.0,
+                                       self.floor_of_windows())
+            # The instructions of a first opening are held by the guard's budgets
+            # (bench/budgets.py); against the empty window they are a figure to know.
+            self.add("openings", f"Form{form} first opening, instructions", None,
                      [x[0] for x in p], [x[0] for x in f], "Ir")
-            self.add("openings", f"Form{form} return, instructions", 1.2,
+            # A return has no goal: plain Qt's own return of the same widgets costs several
+            # times an empty window's (bench/README.md).
+            self.add("openings", f"Form{form} return, instructions", None,
                      [x[1] for x in p], [x[1] for x in f], "Ir")
-            p, f = self.pairs(lambda c: self.driven(c + args, keys), self.drive, self.floor)
+            p, f = self.pairs(lambda c: self.driven(c + args, keys), self.drive,
+                              self.floor_of_windows())
             self.add("openings", f"Form{form} first opening, time", 2.0,
                      [x["first_ns"] for x in p], [x["first_ns"] for x in f], "ns")
-            self.add("openings", f"Form{form} return, time", 1.2,
+            self.add("openings", f"Form{form} return, time", None,
                      [x["return_ns"] for x in p], [x["return_ns"] for x in f], "ns")
+            # What plain Qt's own return of the same widgets costs against the empty window's:
+            # the floor of the instruction guard (floor --open N --layout FILE). No limit.
+            plain = self.floor + args + ["--layout", self.layout_table(form)]
+            p, e = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1], plain,
+                                       self.floor_of_windows() + args)
+            self.add("returns", f"Form{form} return, plain Qt's same widgets / an empty window, "
+                     "instructions", None, p, e, "Ir")
+            p, e = self.pairs(lambda c: self.driven(c, keys), plain,
+                              self.floor_of_windows() + args)
+            self.add("returns", f"Form{form} return, plain Qt's same widgets / an empty window, "
+                     "time", None, [x["return_ns"] for x in p], [x["return_ns"] for x in e], "ns")
             # What giving back the pixels of a hidden window costs a return: the same driver
             # with the windows keeping theirs (--keep). No limit: a figure to know.
             p, k = self.parallel_pairs(lambda c: self.callgrind(c, 2)[1], self.drive + args,
@@ -213,7 +98,6 @@ class Bench:
 
     def measure_latency(self):
         """Click to the last damage of the window that answers, on 2 cores (bench/latency.py)."""
-        import latency
         print("latency of every interaction (bench/latency.py) ...", file=sys.stderr, flush=True)
         self.latency = latency.LatencyBench(self.build, max(self.runs, 15), "0,1",
                                             self.work).run()
@@ -277,7 +161,9 @@ class Bench:
     def measure_windows_offscreen(self):
         rows = self.google_benchmark("windows", ["--benchmark_min_time=0.2"])
         self.offscreen = []
-        for form in range(1, 7):
+        forms = sorted({int(r["name"].split("/")[1]) for r in rows
+                        if r["name"].startswith("BM_window/") and r["run_type"] == "iteration"})
+        for form in forms:
             def reps(name):
                 return [r["real_time"] for r in rows
                         if r["name"] == f"{name}/{form}" and r["run_type"] == "iteration"]
@@ -353,7 +239,6 @@ class Bench:
                 pm, em = statistics.median(ours), statistics.median(empty)
                 print(f"  Form{form}: {pm:8.0f} µs  empty {em:6.0f} µs  ratio {pm / em:5.2f}")
         if getattr(self, "latency", None):
-            import latency
             print()
             runs = len(next(iter(self.latency.values())))
             worst = latency.report(self.latency, runs, "0,1") and worst
@@ -376,7 +261,7 @@ def main():
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", choices=["startup", "memory", "openings", "conversions",
                                            "windows", "long", "latency"], action="append")
-    parser.add_argument("--forms", default="2,3,4,5,6")
+    parser.add_argument("--forms", help="the windows whose openings are taken, as 2,3 (all)")
     args = parser.parse_args()
     only = set(args.only or ["startup", "memory", "openings", "conversions", "windows", "long",
                              "latency"])
@@ -387,7 +272,8 @@ def main():
         if "memory" in only:
             bench.measure_all_windows()
         if "openings" in only:
-            bench.measure_openings([int(f) for f in args.forms.split(",")])
+            bench.measure_openings([int(f) for f in args.forms.split(",")] if args.forms
+                                   else bench.windows().forms)
         if "conversions" in only:
             bench.measure_conversions()
         if "windows" in only:

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -103,23 +104,28 @@ inline void report(const char *name, long long value)
     std::fflush(stdout);
 }
 
-// The figures both sides take, in the same steps. With all, each mini-program window is opened
-// once and left, then the peak memory is reported; otherwise window form is opened twice, each
-// opening timed (and counted under callgrind) from the click to the window painted. open(form)
-// and back(form) go there and wait for the paint.
+// The figures both sides take, in the same steps. open(form) and back(form) go there, from the
+// main window and back to it, and wait for the paint.
+
+// Each window of forms opened once and left, one after the other; then the peak memory.
 template <typename Open, typename Back>
-int measure(PaintWatch &watch, bool all, int form, Open open, Back back)
+int measureMemory(PaintWatch &watch, const std::vector<int> &forms, Open open, Back back)
 {
-    if (all) {
-        for (int f = 2; f <= 6; ++f) {
-            watch.mark();
-            open(f);
-            watch.mark();
-            back(f);
-        }
-        report("peak_kib", peakResidentKiB());
-        return QCoreApplication::exec();
+    for (int form : forms) {
+        watch.mark();
+        open(form);
+        watch.mark();
+        back(form);
     }
+    report("peak_kib", peakResidentKiB());
+    return QCoreApplication::exec();
+}
+
+// Window form opened twice, each opening timed (and counted under callgrind) from the click to
+// the window painted.
+template <typename Open, typename Back>
+int measureOpening(PaintWatch &watch, int form, Open open, Back back)
+{
     for (const char *opening : { "first_ns", "return_ns" }) {
         watch.mark();
         watch.startStretch(opening);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of building and first showing each window offscreen, beside an empty window.
-// The empty window has the same size and colour; both are shown on Qt's offscreen platform.
+// The empty window has the same size and colour, taken from the window as it is first shown;
+// both are shown on Qt's offscreen platform.
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 #include "shell/windowset.h"
@@ -19,10 +20,11 @@ struct Window
 {
     int width; // pixels, with the menu bar of the mini-program windows
     int height;
-    unsigned colour;
+    QRgb colour; // of the client area
 };
-const Window sizes[] = { {}, { 533, 299, 0xFFFF80 }, { 403, 334, 0xFF8080 }, { 519, 361, 0x80FF80 },
-    { 625, 378, 0xFFC0FF }, { 687, 282, 0x8080FF }, { 688, 569, 0xFFFF00 } };
+// The program's windows by their numbers, [0] empty: their sizes as they were first shown, which
+// main() takes before the benchmarks run.
+Window sizes[WindowSet::formCount + 1];
 
 void BM_window(benchmark::State &state)
 {
@@ -34,7 +36,7 @@ void BM_window(benchmark::State &state)
         benchmark::DoNotOptimize(windows.form(form));
     }
 }
-BENCHMARK(BM_window)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_window)->DenseRange(1, WindowSet::formCount)->Unit(benchmark::kMicrosecond);
 
 void BM_emptyWindow(benchmark::State &state)
 {
@@ -51,7 +53,7 @@ void BM_emptyWindow(benchmark::State &state)
         benchmark::DoNotOptimize(window.get());
     }
 }
-BENCHMARK(BM_emptyWindow)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_emptyWindow)->DenseRange(1, WindowSet::formCount)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -60,6 +62,15 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setUpApplication();
+    {
+        WindowSet windows;
+        for (int form = 1; form <= WindowSet::formCount; ++form) {
+            windows.goTo(form);
+            const platform::Form *w = windows.form(form);
+            sizes[form]
+                = { w->width(), w->height(), w->client()->palette().color(QPalette::Window).rgb() };
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,13 +5,13 @@
 // the application object is made, and whatever it leaves ends the program with status 2.
 #include "shell/commandline.h"
 
+#include "platform/workarounds/console.h"
 #include "platform/workarounds/xvisual.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -80,6 +80,32 @@ QString shown(QString arg)
 
 QString help(bool russian)
 {
+#ifdef Q_OS_WIN
+    // Windows has no manual pages and no X11 display: the README is in the program's folder, and
+    // /? asks for the help as it does of every Windows program.
+    if (russian) {
+        return u"Использование: vertilada [ПАРАМЕТР]...\n"
+               "Вертилада — пять мини-программ, каждая в своём окне: игра «Счастливая 7»,\n"
+               "калькулятор, ресторан «Атлантида», календарь и тест.\n"
+               "\n"
+               "  -h, --help, /?  показать эту справку и выйти\n"
+               "  -v, --version   показать версию и выйти\n"
+               "\n"
+               "Понимает и общие параметры Qt, например -platform ИМЯ, -style СТИЛЬ\n"
+               "и -reverse. Подробнее: README.md в папке программы.\n"
+               "С -reverse окна остаются как есть: слева направо.\n"_s;
+    }
+    return u"Usage: vertilada [OPTION]...\n"
+           "Vertilada: five mini-programs, each in a window of its own: a game of chance,\n"
+           "a calculator, a restaurant order, a birthday calendar and a timed quiz.\n"
+           "\n"
+           "  -h, --help, /?  show this help and exit\n"
+           "  -v, --version   show the version and exit\n"
+           "\n"
+           "Qt's common options are understood too, such as -platform NAME, -style STYLE\n"
+           "and -reverse. More: README.md in the program's folder.\n"
+           "With -reverse the windows stay as they are: left to right.\n"_s;
+#else
     if (russian) {
         return u"Использование: vertilada [ПАРАМЕТР]...\n"
                "Вертилада — пять мини-программ, каждая в своём окне: игра «Счастливая 7»,\n"
@@ -102,6 +128,7 @@ QString help(bool russian)
            "Qt's common options are understood too, such as -platform NAME,\n"
            "-display DISPLAY, -style STYLE and -reverse. More: man vertilada.\n"
            "With -reverse the windows stay as they are: left to right.\n"_s;
+#endif
 }
 
 QString version(bool russian)
@@ -159,10 +186,10 @@ Answer wrong(const QStringList &left, bool russian)
 // The one place that shows an answer; returns the status to end with.
 int tell(const Answer &answer)
 {
-    std::fputs(answer.out.toUtf8().constData(), stdout);
-    std::fputs(answer.err.toUtf8().constData(), stderr);
+    const bool shown = platform::writeText(platform::Stream::Output, answer.out);
+    platform::writeText(platform::Stream::Error, answer.err);
     // A full disk or a closed pipe behind standard output is a failure of --help too.
-    if (std::fflush(stdout) != 0 && answer.status == 0)
+    if (!shown && answer.status == 0)
         return 1;
     return answer.status;
 }
@@ -174,6 +201,15 @@ std::optional<int> answerHelpOrVersion(int argc, char **argv)
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
+#ifdef Q_OS_WIN
+    // /? is the help on Windows, where it stands as an option: before a "--".
+    for (QString &arg : args) {
+        if (arg == u"--")
+            break;
+        if (arg == u"/?")
+            arg = u"--help"_s;
+    }
+#endif
     Options options;
     // Qt's options are unknown here: they are Qt's to take, later. An error that is not about
     // an unknown option is about the program's own (--help=yes), and is told later too.

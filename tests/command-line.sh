@@ -52,6 +52,9 @@ usage_en='Usage: vertilada \[OPTION\]\.\.\.'
 check C.UTF-8 0 "^$usage_ru\$" '^$' --help
 check C.UTF-8 0 "^$usage_ru\$" '^$' -h
 check ru_RU.UTF-8 0 '^  -v, --version  показать версию и выйти$' '^$' --help
+# The manual and the X11 display, which Linux has (Windows' help names others).
+check C.UTF-8 0 '^-style СТИЛЬ и -reverse\. Подробнее: man vertilada\.$' '^$' --help
+check C 0 '^-display DISPLAY, -style STYLE and -reverse\. More: man vertilada\.$' '^$' --help
 check C 0 "^$usage_en\$" '^$' --help
 check POSIX 0 '^  -h, --help     show this help and exit$' '^$' -h
 check C.UTF-8 0 '^vertilada \(Вертилада\) [0-9]+\.[0-9]+' '^$' --version
@@ -69,6 +72,8 @@ check C 2 '^$' "^$usage_en\$" -x
 check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--help=yes»$' --help=yes
 check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «file.txt»$' file.txt
 check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «-»$' -
+# /? is the help on Windows only: here it is an argument like any other (a path).
+check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «/\?»$' '/?'
 check C.UTF-8 2 '^$' '^vertilada: лишний аргумент «--help»$' -- --help
 # Qt has taken its own options and their values: what it leaves is wrong.
 check C.UTF-8 2 '^$' '^vertilada: неизвестный параметр «--frobnicate»$' \

@@ -4,20 +4,26 @@
 // It is the yardstick of the program's start-up, memory and window openings.
 //   floor            one 533 × 299 px window: the photograph in a 169 × 225 px label and a
 //                    caption in each of the program's two fonts
-//   floor --all      that window, then five empty windows of the mini-program windows' sizes and
-//                    colours, each opened once and left for the floor window again; prints the
-//                    peak resident memory
-//   floor --open N   that window, then the empty window of mini-program window N opened for the
-//                    first time and opened again; prints the nanoseconds of each opening
-//   floor --clicks N that window; a click on it opens the empty window of mini-program window N,
-//                    a click on that goes back, for the latency probe (bench/latency.py)
+//   floor --all --windows FILE   that window, then an empty window of each mini-program
+//                    window's size and colour, each opened once and left for the floor window
+//                    again; prints the peak resident memory
+//   floor --open N --windows FILE   that window, then the empty window of mini-program window N
+//                    opened for the first time and opened again; prints the nanoseconds of each
+//                    opening
+//   floor --clicks N --windows FILE   that window; a click on it opens the empty window of
+//                    mini-program window N, a click on that goes back, for the latency probe
+//                    (bench/latency.py)
 //   floor --box icon|plain   that window; a click on it shows a message box with a short text,
 //                    with the error icon or without one, as the program's boxes are
 //   floor --open N --layout FILE   the same with the widgets of the layout table in FILE, which
 //                    `drive --layout N` wrote, in place of the empty window, and the program's
 //                    main window's widgets in place of the floor's window (bench/layout.h)
+// The mini-program windows, their sizes and colours are those of the table of windows in FILE,
+// which `drive --windows` wrote (bench/windowtable.h): the floor links nothing of the program.
+// Its own window stands for the main window's photograph and fonts, and keeps its own size.
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
+#include "bench/windowtable.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -27,31 +33,16 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct EmptyWindow
-{
-    int width; // pixels of the client area
-    int height;
-    unsigned colour;
-};
-
-// The client areas and colours of the mini-program windows 2 to 6, with the menu bar's height,
-// which the empty window fills in its colour.
-constexpr int menuBarHeight = 18;
-constexpr EmptyWindow emptyWindows[] = {
-    { 403, 316, 0xFF8080 },
-    { 519, 343, 0x80FF80 },
-    { 625, 360, 0xFFC0FF },
-    { 687, 264, 0x8080FF },
-    { 688, 551, 0xFFFF00 },
-};
 
 void paintBackground(QWidget *widget, unsigned colour)
 {
@@ -92,13 +83,14 @@ std::unique_ptr<QWidget> floorWindow()
     return window;
 }
 
-std::unique_ptr<QWidget> emptyWindow(int form)
+// The empty window of the table's window w: the whole window, its menu bar's place too, in the
+// colour of its client area.
+std::unique_ptr<QWidget> emptyWindow(const bench::TableWindow &w)
 {
-    const EmptyWindow &e = emptyWindows[form - 2];
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(u"Пустое окно"_s);
-    window->resize(e.width, e.height + menuBarHeight);
-    paintBackground(window.get(), e.colour);
+    window->resize(w.width, w.height);
+    paintBackground(window.get(), w.colour);
     return window;
 }
 
@@ -107,17 +99,40 @@ std::unique_ptr<QWidget> emptyWindow(int form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
-    const int open = argc > 2 && std::strcmp(argv[1], "--open") == 0 ? std::atoi(argv[2]) : 0;
-    const QString layout = open && argc > 4 && std::strcmp(argv[3], "--layout") == 0
-        ? QString::fromLocal8Bit(argv[4])
-        : QString();
-    const int clicks = argc > 2 && std::strcmp(argv[1], "--clicks") == 0 ? std::atoi(argv[2]) : 0;
-    const char *box = argc > 2 && std::strcmp(argv[1], "--box") == 0 ? argv[2] : nullptr;
-    if (!all && !box && (open < 2 || open > 6) && (clicks < 2 || clicks > 6) && argc > 1) {
+    // The value after option, wherever it stands, or null.
+    const auto valueOf = [&](const char *option) -> const char * {
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (std::strcmp(argv[i], option) == 0)
+                return argv[i + 1];
+        }
+        return nullptr;
+    };
+    const auto numberAfter
+        = [&](const char *option) { return valueOf(option) ? std::atoi(valueOf(option)) : 0; };
+    const bool all = std::any_of(
+        argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--all") == 0; });
+    const int open = numberAfter("--open");
+    const int clicks = numberAfter("--clicks");
+    const char *box = valueOf("--box");
+    const QString layout
+        = open && valueOf("--layout") ? QString::fromLocal8Bit(valueOf("--layout")) : QString();
+    const QList<bench::TableWindow> table = valueOf("--windows")
+        ? bench::readWindowTable(QString::fromLocal8Bit(valueOf("--windows")))
+        : QList<bench::TableWindow>();
+    // The mini-program windows of the table, by their numbers.
+    std::map<int, bench::TableWindow> windows;
+    for (const bench::TableWindow &w : table) {
+        if (w.number > 1)
+            windows[w.number] = w;
+    }
+    const bool known = windows.count(open ? open : clicks) > 0;
+    const bool usable = argc == 1 || box || (all && !windows.empty())
+        || (open >= 2 && (known || !layout.isEmpty())) || (clicks && known);
+    if (!usable) {
         std::fprintf(stderr,
-            "usage: floor [--all | --open 2..6 [--layout FILE] | --clicks 2..6 | --box "
-            "icon|plain]\n");
+            "usage: floor [--all --windows FILE | --open N (--windows FILE | --layout FILE) | "
+            "--clicks N --windows FILE | --box icon|plain]\n"
+            "  FILE of --windows: the table that `drive --windows` writes; N a window of it\n");
         return 2;
     }
     if (clicks || box) {
@@ -144,7 +159,7 @@ int main(int argc, char *argv[])
             } else if (object == main.get()) {
                 main->hide();
                 if (!empty)
-                    empty = emptyWindow(clicks);
+                    empty = emptyWindow(windows[clicks]);
                 empty->show();
             } else if (object == empty.get()) {
                 empty->hide();
@@ -173,14 +188,14 @@ int main(int argc, char *argv[])
 
     bench::PaintWatch watch;
     watch.wait(main.get());
-    std::unique_ptr<QWidget> empty[7];
+    std::map<int, std::unique_ptr<QWidget>> empty;
     // Hide the window shown, show the other, creating it the first time; as the program goes.
     auto go = [&](QWidget *from, int to) {
         from->hide();
-        QWidget *target = to == 1 ? main.get() : (empty[to] ? empty[to].get() : nullptr);
+        QWidget *target = to == 1 ? main.get() : empty[to].get();
         if (!target) {
             if (layout.isEmpty())
-                empty[to] = emptyWindow(to);
+                empty[to] = emptyWindow(windows[to]);
             else
                 empty[to] = bench::buildFromLayout(layout, 1);
             if (!empty[to]) {
@@ -193,7 +208,13 @@ int main(int argc, char *argv[])
         return target;
     };
 
-    return bench::measure(
-        watch, all, open, [&](int form) { watch.wait(go(main.get(), form)); },
-        [&](int form) { watch.wait(go(empty[form].get(), 1)); });
+    const auto openEmpty = [&](int form) { watch.wait(go(main.get(), form)); };
+    const auto backToMain = [&](int form) { watch.wait(go(empty[form].get(), 1)); };
+    if (all) {
+        std::vector<int> forms;
+        for (const auto &[number, w] : windows)
+            forms.push_back(number);
+        return bench::measureMemory(watch, forms, openEmpty, backToMain);
+    }
+    return bench::measureOpening(watch, open, openEmpty, backToMain);
 }

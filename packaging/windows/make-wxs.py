@@ -3,14 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the installer's WiX source for wixl from the program's folder: every file of the folder
 # into Program Files\Vertilada for the whole machine, the program with its icon in the Start menu,
-# an entry under "Programs and Features" that removes it again, and an older version replaced in
-# place. Each component's GUID follows from its path, so that one file keeps one GUID across
-# versions, as Windows Installer wants. The installer's own names are in Latin letters: wixl
-# 0.101 writes every text with other letters as an empty one (a folder, a shortcut, the product's
-# name all nameless), so Cyrillic stays inside the program.
-#   make-wxs.py --folder DIR --version X.Y --manufacturer NAME --output FILE.wxs
+# an entry under "Apps" / "Programs and Features" that removes it again (with its folder, its help
+# and home pages and its size), and an installed version, older or the same, replaced in place. Each component's GUID follows from its path, so that one file keeps one GUID
+# across versions, as Windows Installer wants. The installer's own names are in Latin letters:
+# wixl 0.101 writes every text with other letters as an empty one (a folder, a shortcut, the
+# product's name all nameless), so Cyrillic stays inside the program.
+#   make-wxs.py --folder DIR --version X.Y --manufacturer NAME --homepage URL --help-url URL
+#               --output FILE.wxs [--msi FILE.msi]
+# With --msi it also builds the MSI (wixl, then msibuild for what wixl cannot write).
 import argparse
 import os
+import subprocess
 import uuid
 from xml.sax.saxutils import quoteattr
 
@@ -22,7 +25,10 @@ parser = argparse.ArgumentParser()
 parser.add_argument("--folder", required=True)
 parser.add_argument("--version", required=True)
 parser.add_argument("--manufacturer", required=True)
+parser.add_argument("--homepage", required=True)
+parser.add_argument("--help-url", required=True)
 parser.add_argument("--output", required=True)
+parser.add_argument("--msi")
 args = parser.parse_args()
 
 
@@ -63,9 +69,13 @@ def directory(path, relative, depth):
 
 
 directory(args.folder, "", 5)
+# The size of the installed folder, in KiB, as the uninstall entry gives it.
+size = sum(os.path.getsize(os.path.join(d, f)) for d, _, names in os.walk(args.folder)
+           for f in names)
+size_kib = (size + 1023) // 1024
 version = args.version if args.version.count(".") >= 2 else args.version + ".0"
 icon = source(os.path.join(args.folder, "vertilada.ico"))
-components.append("startmenu")
+components += ["startmenu", "size"]
 refs = "\n".join(f"      <ComponentRef Id={quoteattr(c)}/>" for c in components)
 files = "\n".join(lines)
 text = f"""<?xml version="1.0" encoding="utf-8"?>
@@ -81,12 +91,27 @@ text = f"""<?xml version="1.0" encoding="utf-8"?>
     <Icon Id="vertilada.ico" SourceFile={quoteattr(icon)}/>
     <Property Id="ARPPRODUCTICON" Value="vertilada.ico"/>
     <Property Id="ARPNOMODIFY" Value="1"/>
+    <Property Id="ARPURLINFOABOUT" Value={quoteattr(args.homepage)}/>
+    <Property Id="ARPHELPLINK" Value={quoteattr(args.help_url)}/>
+    <!-- The folder of the uninstall entry is the one installed into, chosen or not. -->
+    <CustomAction Id="installlocation" Property="ARPINSTALLLOCATION" Value="[INSTALLDIR]"
+                  Execute="immediate"/>
+    <!-- Its size too: Windows Installer works it out itself, but Wine writes 0. The value is
+         written after the entry is made (RegisterProduct, 6100), which would write over it. -->
+    <InstallExecuteSequence>
+      <Custom Action="installlocation" Sequence="1001"/>
+      <WriteRegistryValues Sequence="6150"/>
+    </InstallExecuteSequence>
     <Directory Id="TARGETDIR" Name="SourceDir">
       <Directory Id="ProgramFiles64Folder">
         <Directory Id="INSTALLDIR" Name="Vertilada">
 {files}
         </Directory>
       </Directory>
+      <Component Id="size" Guid="{guid('uninstall entry size')}" Win64="yes">
+        <RegistryValue Root="HKLM" Key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\[ProductCode]"
+                       Name="EstimatedSize" Type="integer" Value="{size_kib}" KeyPath="yes"/>
+      </Component>
       <Directory Id="ProgramMenuFolder">
         <Component Id="startmenu" Guid="{guid('start menu')}" Win64="yes">
           <Shortcut Id="startmenu" Name="Vertilada" Description="Five mini-programs in one window"
@@ -105,3 +130,20 @@ text = f"""<?xml version="1.0" encoding="utf-8"?>
 """
 with open(args.output, "w", encoding="utf-8") as f:
     f.write(text)
+
+if args.msi:
+    wxs = os.path.abspath(args.output)
+    msi = os.path.abspath(args.msi)
+    subprocess.run(["wixl", "-a", "x64", "-o", msi, wxs], check=True, cwd=os.path.dirname(wxs))
+    # An installed product of the same version is replaced too, as an older one is: every build
+    # gets a product code of its own, and a rebuilt MSI of one version would otherwise install
+    # beside the other as a second product. wixl writes the rule that finds the product to
+    # replace for older versions only (it ignores IncludeMaximum), so the rule is written again
+    # with its maximum included (513: the features migrate, VersionMax counts). The other rule,
+    # which refuses a downgrade, finds newer versions only, and stays.
+    rule = "`Upgrade` WHERE `ActionProperty` = 'WIX_UPGRADE_DETECTED'"
+    subprocess.run(["msibuild", msi, "-q", f"DELETE FROM {rule}"], check=True)
+    subprocess.run(["msibuild", msi, "-q",
+                    "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, "
+                    f"`ActionProperty`) VALUES ('{{{UPGRADE_CODE.upper()}}}', '{version}', 513, "
+                    "'WIX_UPGRADE_DETECTED')"], check=True)

@@ -109,13 +109,12 @@ QString failureLine(const QString &fatal)
 void duringStart(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        QByteArray line;
+        QString line;
         {
             std::lock_guard lock(heldLock);
-            line = failureLine(text).toUtf8() + '\n';
+            line = failureLine(text) + u'\n';
         }
-        [[maybe_unused]] const ssize_t written
-            = write(STDERR_FILENO, line.constData(), size_t(line.size()));
+        writeText(Stream::Error, line);
         showOutputNow();
         _exit(1);
     }

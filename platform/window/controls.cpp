@@ -380,6 +380,7 @@ QMenu *menu(Form *form, QStringView name, const QString &caption)
     QMenu *m = form->menuBar()->addMenu(caption);
     m->setObjectName(name.toString());
     forgetFocusLinkOnClose(m);
+    closeBackToTheControl(m);
     return m;
 }
 

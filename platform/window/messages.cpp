@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -46,17 +48,14 @@ QAccessibleInterface *messageAccessible(const QString &className, QObject *objec
 }
 
 // The width a box needs for its whole title to show in the title bar that the toolkit draws on
-// Wayland (its own decorations, where the compositor leaves them to the program; elsewhere the
-// window system draws the title, and 0 leaves the box as the toolkit sizes it). That bar centres
-// the title, in the application's font at 14 px, over its whole width, and keeps free the right
-// end of 77 px: three buttons of 18 px, 5 px apart and 8 px from the edge, 5 px before the title;
-// the window's icon shifts the title by a further 10 px or so. The bar is 6 px wider than the box
-// (sides of 3 px). A centred title clear of the buttons on the right needs that room on both
-// sides; 20 px more on each side keep the last letter clear of the clip.
-int titleBarWidth(const QString &title)
+// Wayland (its own decorations, where the compositor leaves them to the program). That bar
+// centres the title, in the application's font at 14 px, over its whole width, and keeps free the
+// right end of 77 px: three buttons of 18 px, 5 px apart and 8 px from the edge, 5 px before the
+// title; the window's icon shifts the title by a further 10 px or so. The bar is 6 px wider than
+// the box (sides of 3 px). A centred title clear of the buttons on the right needs that room on
+// both sides; 20 px more on each side keep the last letter clear of the clip.
+int ownTitleBarWidth(const QString &title)
 {
-    if (!QGuiApplication::platformName().startsWith(u"wayland"))
-        return 0;
     QFont font = QGuiApplication::font();
     font.setPixelSize(14);
     constexpr int buttons = 77;
@@ -65,7 +64,38 @@ int titleBarWidth(const QString &title)
     return QFontMetrics(font).horizontalAdvance(title) + 2 * (buttons + slack) - sides;
 }
 
-// A box at least as wide as its title needs; only on Wayland does that widen a box.
+// The width a box needs for its whole title where a window manager (or Windows) draws the title
+// bar, in its own font and with its own buttons, which the program cannot ask for. The usual
+// title fonts are the desktop's sans-serif at 8 to 11 points, bold or not (openbox, xfwm4,
+// metacity, mutter, KWin, Windows' Segoe UI at 9), and DejaVu Sans at 12 under icewm: the title's
+// width in the sans-serif at 11 points bold covers them all. The bar keeps the window's icon or
+// menu button on one end and up to three buttons (minimise, maximise, close) on the other, each at
+// most 26 px, with 8 px at each end and between the title and the buttons; a title centred on the
+// bar moves aside to fit where the bar has room.
+int managedTitleBarWidth(const QString &title)
+{
+    QFont font(u"sans-serif"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(11);
+    font.setBold(true);
+    constexpr int buttons = 4 * 26;
+    constexpr int gaps = 4 * 8;
+    return QFontMetrics(font).horizontalAdvance(title) + buttons + gaps;
+}
+
+// The width a box needs for its title bar to show the whole title; 0 where no title bar is drawn
+// (the offscreen platform), which leaves the box as the toolkit sizes it.
+int titleBarWidth(const QString &title)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(u"wayland"))
+        return ownTitleBarWidth(title);
+    if (platform == u"xcb" || platform == u"windows")
+        return managedTitleBarWidth(title);
+    return 0;
+}
+
+// A box at least as wide as its title bar needs for the whole title.
 class MessageBox : public QMessageBox
 {
 public:
@@ -91,11 +121,19 @@ protected:
 private:
     void keepTitleWidth()
     {
-        if (const int needed = titleBarWidth(windowTitle()); width() < needed) {
-            setFixedWidth(needed);
-            // As the toolkit does after its own sizing: the new width asks for no sizing again.
-            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        const int needed = titleBarWidth(windowTitle());
+        if (width() >= needed)
+            return;
+        // The prompt's label takes the extra width, so that the toolkit's own sizing at a later
+        // layout request comes to the same width: a box resized on the screen is moved by its
+        // title bar's height under some window managers (icewm), off its window's centre.
+        if (auto *label = findChild<QLabel *>(u"qt_msgbox_label"_s); label && layout()) {
+            label->setMinimumWidth(
+                label->minimumSizeHint().width() + needed - layout()->totalMinimumSize().width());
         }
+        setFixedWidth(needed);
+        // As the toolkit does after its own sizing: the new width asks for no sizing again.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
 };
 

@@ -3,79 +3,114 @@
 // Where the answers of the command line and a failed start are seen (console.h).
 #include "platform/workarounds/console.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
-#ifdef Q_OS_WIN
+#include <algorithm>
 #include <cstdio>
-#include <string>
-#include <tuple>
 #include <utility>
 
-#include <io.h>
+#ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 namespace platform {
 
+namespace {
+
+std::FILE *cStream(Stream stream)
+{
+    return stream == Stream::Output ? stdout : stderr;
+}
+
+// As UTF-8, into the C library's stream.
+bool writeBytes(Stream stream, QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::FILE *to = cStream(stream);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size())
+        && std::fflush(to) == 0;
+}
+
+} // namespace
+
 #ifdef Q_OS_WIN
 
 namespace {
 
-// The files that hold what the program writes to each stream while no console shows it.
-struct Held
-{
-    std::FILE *stream;
-    std::wstring path;
-};
-Held held[2];
+constexpr DWORD standardHandle[2] = { STD_OUTPUT_HANDLE, STD_ERROR_HANDLE };
+// The console that each stream shows in, where it is one; none where it goes into a file or a
+// pipe, or nowhere.
+HANDLE console[2] = {};
+// Whether the stream goes anywhere at all.
+bool goesSomewhere[2] = {};
+// What reached no one, for the message box.
+QString unseen;
 
-bool usable(DWORD which)
+int index(Stream stream)
 {
-    const HANDLE handle = GetStdHandle(which);
+    return stream == Stream::Output ? 0 : 1;
+}
+
+bool usable(HANDLE handle)
+{
     return handle != nullptr && handle != INVALID_HANDLE_VALUE
         && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
-std::wstring temporaryFile()
+bool isConsole(HANDLE handle)
 {
-    wchar_t folder[MAX_PATH + 1];
-    wchar_t path[MAX_PATH + 1];
-    if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"vrt", 0, path) == 0)
-        return {};
-    return path;
+    DWORD mode;
+    return usable(handle) && GetConsoleMode(handle, &mode);
+}
+
+// As a console takes it: UTF-16, each line ended by CR LF, in pieces that every console takes in
+// one write.
+bool writeConsole(HANDLE to, QStringView text)
+{
+    QString lines = text.toString();
+    lines.replace(QChar(u'\n'), QStringLiteral("\r\n"));
+    const auto *chars = reinterpret_cast<const wchar_t *>(lines.utf16());
+    for (qsizetype left = lines.size(); left > 0;) {
+        DWORD written = 0;
+        if (!WriteConsoleW(to, chars, DWORD(std::min<qsizetype>(left, 8192)), &written, nullptr)
+            || written == 0)
+            return false;
+        chars += written;
+        left -= written;
+    }
+    return true;
 }
 
 } // namespace
 
 ConsoleOutput::ConsoleOutput()
 {
-    const bool outUsable = usable(STD_OUTPUT_HANDLE);
-    const bool errUsable = usable(STD_ERROR_HANDLE);
-    if (outUsable && errUsable)
-        return; // redirected to files or pipes, or a console program's: left so
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        // The answers are UTF-8: the console shows them so, not in its OEM code page.
-        SetConsoleOutputCP(CP_UTF8);
-        if (!outUsable)
-            std::freopen("CONOUT$", "w", stdout);
-        if (!errUsable)
-            std::freopen("CONOUT$", "w", stderr);
-        return;
+    bool all = true;
+    for (int i : { 0, 1 }) {
+        const HANDLE handle = GetStdHandle(standardHandle[i]);
+        goesSomewhere[i] = usable(handle);
+        if (isConsole(handle))
+            console[i] = handle;
+        all = all && goesSomewhere[i];
     }
-    // No console: each stream goes into a file of its own, shown in a message box at the end.
-    // Descriptors 1 and 2 follow the streams, for what writes to them directly.
-    const std::tuple<std::FILE *, int, bool> streams[]
-        = { { stdout, 1, outUsable }, { stderr, 2, errUsable } };
-    int i = 0;
-    for (auto [stream, fd, ok] : streams) {
-        if (ok)
+    if (all)
+        return; // a console of its own, or redirected to files or pipes: left so
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return; // no console: shown in the message box at the end
+    const HANDLE parent = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (parent == INVALID_HANDLE_VALUE)
+        return;
+    for (int i : { 0, 1 }) {
+        if (goesSomewhere[i])
             continue;
-        std::wstring path = temporaryFile();
-        if (path.empty() || !_wfreopen(path.c_str(), L"w+b", stream))
-            continue;
-        if (_fileno(stream) != fd)
-            _dup2(_fileno(stream), fd);
-        held[i++] = { stream, std::move(path) };
+        console[i] = parent;
+        goesSomewhere[i] = true;
+        // What else writes to the stream (Qt's own messages) goes there too.
+        SetStdHandle(standardHandle[i], parent);
+        std::freopen("CONOUT$", "w", cStream(i == 0 ? Stream::Output : Stream::Error));
     }
 }
 
@@ -84,35 +119,42 @@ ConsoleOutput::~ConsoleOutput()
     showOutputNow();
 }
 
+bool writeText(Stream stream, QStringView text)
+{
+    const int i = index(stream);
+    if (text.isEmpty())
+        return true;
+    bool written = false;
+    if (console[i]) {
+        std::fflush(cStream(stream)); // what the C library holds goes first
+        written = writeConsole(console[i], text);
+    } else if (goesSomewhere[i]) {
+        written = writeBytes(stream, text);
+    }
+    if (!written)
+        unseen += text;
+    return true; // seen in the message box, if nowhere else
+}
+
 void showOutputNow()
 {
-    std::string text;
-    for (Held &h : held) {
-        if (!h.stream)
-            continue;
-        std::fflush(h.stream);
-        std::rewind(h.stream);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, h.stream)) > 0;)
-            text.append(buffer, n);
-        std::fclose(h.stream);
-        DeleteFileW(h.path.c_str());
-        h = {};
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    if (text.empty())
-        return;
-    std::wstring wide(
-        size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), int(wide.size()));
-    MessageBoxW(nullptr, wide.c_str(), L"Вертилада", MB_OK);
+    QString text = std::exchange(unseen, {});
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    if (!text.isEmpty())
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()), L"Вертилада", MB_OK);
 }
 
 #else
 
 ConsoleOutput::ConsoleOutput() = default;
 ConsoleOutput::~ConsoleOutput() = default;
+
+bool writeText(Stream stream, QStringView text)
+{
+    return writeBytes(stream, text);
+}
+
 void showOutputNow()
 { }
 

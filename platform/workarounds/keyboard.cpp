@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QObject>
 #include <QWidget>
 
@@ -78,6 +80,34 @@ protected:
     }
 };
 
+// Esc in a drop-down of the menu bar closes it, and Qt (6.4) then leaves the menu bar in its
+// keyboard mode: the menu bar takes the keyboard, Fusion marks none of its titles, the screen
+// reader finds the menu bar focused, and the next key is lost (a second Esc gives the keyboard
+// back). F10 in an open drop-down did nothing. It shows in every window with a menu bar, on every
+// platform; tst_menus and the real-display test menu-keys show it. Here Esc, and F10 pressed
+// again, close the drop-down as a click outside it does: the menu bar lets its title go, and the
+// keyboard goes back to the control that had it before the menu opened. It can go once Qt's Esc
+// leaves no keyboard mode behind (or the style marks the title in it, and the README says so).
+class DropDownKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool f10 = key->key() == Qt::Key_F10
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!f10 && !key->matches(QKeySequence::Cancel))
+            return false;
+        static_cast<QMenu *>(watched)->close();
+        return true;
+    }
+};
+
 } // namespace
 
 void typeAsTheBoxReads(QLineEdit *box)
@@ -88,6 +118,11 @@ void typeAsTheBoxReads(QLineEdit *box)
 void leaveMenusToF10(QWidget *window)
 {
     window->installEventFilter(new LoneAlt(window));
+}
+
+void closeBackToTheControl(QMenu *dropDown)
+{
+    dropDown->installEventFilter(new DropDownKeys(dropDown));
 }
 
 } // namespace platform

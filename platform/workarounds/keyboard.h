@@ -4,6 +4,7 @@
 #pragma once
 
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -17,5 +18,9 @@ void typeAsTheBoxReads(QLineEdit *box);
 // the menu bar into a keyboard mode that shows nowhere and swallows what is typed next until
 // Esc; F10 opens the first menu instead.
 void leaveMenusToF10(QWidget *window);
+
+// A drop-down of a menu bar: Esc, or F10 pressed again, closes it and gives the keyboard back to
+// the control that had it, so that the next key types where it typed before the menu opened.
+void closeBackToTheControl(QMenu *dropDown);
 
 } // namespace platform

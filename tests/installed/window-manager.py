@@ -96,6 +96,66 @@ def message_box_centred(p):
     press(w, "Меню")
 
 
+# The font of the window manager's title bars (its default theme, as the test starts it with no
+# configuration of its own), and the buttons that it puts on a message box's bar, each about as
+# wide as the bar is high.
+TITLE_BARS = {"openbox": ("sans:bold", 8, 4),  # Clearlooks: icon, minimise, maximise, close
+              "icewm": ("DejaVu Sans", 12, 3)}  # default: window menu, depth, close
+
+
+def title_width(title, font, points):
+    """The title's width in pixels in that font at 96 dots per inch, as ImageMagick draws it."""
+    path = subprocess.run(["fc-match", "--format=%{file}", font], capture_output=True, text=True,
+                          check=True, timeout=drive.STEP_TIMEOUT).stdout
+    return int(subprocess.run(["convert", "-density", "96", "-font", path, "-pointsize",
+                               str(points), f"label:{title}", "-format", "%w", "info:"],
+                              capture_output=True, text=True, check=True,
+                              timeout=drive.STEP_TIMEOUT).stdout)
+
+
+def open_alert(p, title):
+    """The program's message box of that title that is shown, if one is."""
+    return next((a for a in p.app if a is not None and a.getRole() == pyatspi.ROLE_ALERT
+                 and a.name == title and drive.showing(a)), None)
+
+
+def lost_box_title_fits(p):
+    """The lost draw's box, the narrowest of the program, is wide enough for its whole title in
+    the window manager's title bar beside the bar's buttons, and centred on its window."""
+    press(drive.main_window(p), "Счастливая 7")
+    w = p.window("Счастливая 7")
+    box = None
+    for _ in range(30):  # nine in ten draws are lost
+        press(w, "Старт")
+        try:
+            box = wait_for('message box "Результат игры"',
+                           lambda: open_alert(p, "Результат игры"), timeout=2)
+            break
+        except Failure:
+            pass  # a win opens no box
+    if box is None:
+        raise Failure("30 draws won in a row")
+    window, shown = wait_for("the window and its box on the screen",
+                             lambda: (found := viewable("Счастливая 7") + viewable("Результат игры"))
+                             and len(found) == 2 and found)
+    large, small = frame(window), frame(shown)
+    extents = subprocess.run(["xprop", "-id", shown, "_NET_FRAME_EXTENTS"],
+                             capture_output=True, text=True, timeout=drive.STEP_TIMEOUT).stdout
+    bar = int(extents.split("=")[1].split(",")[2])  # the title bar's height
+    font, points, buttons = TITLE_BARS[os.environ["VERTILADA_TEST_WM"]]
+    needed = title_width("Результат игры", font, points) + buttons * bar
+    if small[2] < needed:
+        raise Failure(f"the box is {small[2]} px wide; its title and buttons need {needed} px")
+    centre = lambda f: (f[0] + f[2] / 2, f[1] + f[3] / 2)
+    (bx, by), (wx, wy) = centre(small), centre(large)
+    if abs(bx - wx) > 3 or abs(by - wy) > 3:
+        raise Failure(f"the box's centre is {bx - wx:+.1f}, {by - wy:+.1f} px off the window's")
+    log(f"the lost draw's box is {small[2]} px wide; its title and buttons need {needed} px")
+    press(box, "OK")
+    wait_for("message box closed", lambda: not drive.showing(box))
+    press(w, "Меню")
+
+
 def run():
     p = drive.Program()
     log(f"started {drive.program} under a window manager")
@@ -134,6 +194,7 @@ def run():
 
     press(p.window("Калькулятор"), "Меню")
     message_box_centred(p)
+    lost_box_title_fits(p)
     drive.end_on_exit(p, drive.main_window(p))
     log('"Выход" ended the program with status 0')
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Вертилада contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows program's command line under Wine: --help and --version answer on the console that
-# started it and end with 0, a wrong option ends with 2 and says why; the program is a window
-# program (no console opens beside it); with its platform plugin missing it says so and ends
-# with 1, not silently.
+# The Windows program's command line under Wine: --help (and /?, Windows' own way) and --version
+# answer on the stream that started it and end with 0, the help names what Windows has, a wrong
+# option ends with 2 and says why; the program is a window program (no console opens beside it);
+# with its platform plugin missing it says so and ends with 1, not silently.
 #   command-line.sh FOLDER/vertilada.exe   (VERTILADA_WINE_RUN and Wine's variables from CTest)
 set -uo pipefail
 program=$1
@@ -35,6 +35,13 @@ check() {
 version=$(sed -n 's/^project(vertilada VERSION \([0-9.]*\).*/\1/p' \
     "$(dirname "$0")/../../CMakeLists.txt")
 check 0 '^(Usage|Использование): vertilada' '' --help
+# Windows' help names what Windows has: /? asks for it, the README tells more; no manual page and
+# no X11 display.
+check 0 '^Использование: vertilada' '' '/?'
+check 0 '^  -h, --help, /\?  показать эту справку и выйти$' '' --help
+check 0 'Подробнее: README\.md в папке программы\.$' '' --help
+grep -Eq 'man |-display' "$work/out" && fail "Windows' help names what Windows lacks: $(cat "$work/out")"
+check 2 '' '^vertilada: лишний аргумент «/\?»$' -- '/?'
 check 0 "^vertilada \\(.*\\) $version\$" '' --version
 check 2 '' 'unknown option|неизвестный параметр' --no-such-option
 
@@ -55,5 +62,5 @@ sed -i 's/\r$//' "$work/err"
 grep -q 'Не найден модуль оконной системы «windows»' "$work/err" ||
     fail "without its platform plugin the program said: $(cat "$work/err")"
 
-[ "$failed" -eq 0 ] && echo "windows command line: --help, --version, a wrong option, the GUI subsystem and a missing plugin"
+[ "$failed" -eq 0 ] && echo "windows command line: --help, /?, --version, a wrong option, the GUI subsystem and a missing plugin"
 exit "$failed"

@@ -58,7 +58,37 @@ def windows_named(title):
 def window(title):
     """The program's window of that title, once it is shown and no other window of that title."""
     found = wait_for(f'window "{title}"', lambda: windows_named(title))
+    answers_ui_automation(title, len(found))
     return found[0]
+
+
+# UI Automation, which Windows' screen readers read the windows through: the windows of a title,
+# each time their number changes, answer as Qt's provider, as many windows (control type 50032)
+# of that name as are shown. Only each window's own element is read (uia-window.cpp).
+uia_window = os.environ["VERTILADA_UIA_WINDOW"]
+uia_read = set()
+
+
+def answers_ui_automation(title, count):
+    if (title, count) in uia_read:
+        return
+    # A window that the X display shows may reach Windows' list of windows a moment later.
+    for _ in range(20):
+        result = subprocess.run([wine_run, uia_window, title], capture_output=True, timeout=30)
+        lines = result.stdout.decode("utf-8", "replace").replace("\r", "").splitlines()
+        if result.returncode == 0 and len(lines) == count:
+            break
+        time.sleep(0.25)
+    if result.returncode != 0 or len(lines) != count:
+        raise Failure(f'UI Automation reads {len(lines)} windows "{title}", not {count} '
+                      f'(status {result.returncode}): '
+                      + result.stderr.decode("utf-8", "replace").strip())
+    for line in lines:
+        if line.split("\t") != ["50032", "Qt", title]:
+            raise Failure(f'UI Automation reads a window "{title}" as {line!r}, not as a '
+                          "window of Qt's provider of that name")
+    uia_read.add((title, count))
+    log(f'"{title}": {count} of Qt\'s windows of that name, as UI Automation reads them')
 
 
 def gone(title):
@@ -202,6 +232,7 @@ def run(process):
     box = window("Тест")
     if box == w:
         box = wait_for("message box", lambda: [x for x in windows_named("Тест") if x != w])[0]
+    answers_ui_automation("Тест", 2)
     keys(box, "Return")
     wait_for("message box closed", lambda: windows_named("Тест") == [w])
     log("six answers, and the verdict's message box answered with Enter")
