@@ -7,7 +7,7 @@
 // through the main window and through «Меню программ», a game and its lost draw's message box
 // closed by Enter, the four rows of the calculator, an order, a count of the calendar, the
 // test's answers and its verdict, and «Выход». Each window is photographed and set against the
-// Linux screenshot of the same state in docs/screenshots/.
+// Linux screenshot of the same state in docs/screenshots/, the main window at 2x too.
 //   node tests/web/drive.mjs SITE-FOLDER [--shots FOLDER]
 // --shots keeps the photographs there (scripts/screenshots-web writes docs/screenshots/web/).
 import fs from 'node:fs';
@@ -232,6 +232,28 @@ try {
         fs.writeFileSync(path.join(shots, 'ended.png'), await page.screenshot());
     const errors = page.console.filter((line) => /exception|error|abort/i.test(line));
     check(errors.length === 0, 'nothing went wrong on the page: ' + errors.join('; '));
+
+    // A screen of twice the density (a Chromebook's, a Mac's): the main window against the
+    // Linux screenshot at 2x, its photograph decoded for the screen's pixels.
+    {
+        const dense = await Browser.start(viewport);
+        try {
+            const other = await dense.page();
+            await other.send('Runtime.enable');
+            await other.send('Emulation.setDeviceMetricsOverride', { ...viewport, deviceScaleFactor: 2, mobile: false });
+            await other.send('Page.navigate', { url });
+            await other.waitFor('window.vertilada && window.vertilada.painted !== null && window.vertilada.shown', 'the first paint at 2x', 60000);
+            await other.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+            const w = await other.evaluate('window.vertilada.shown');
+            const png = await other.screenshot({ x: w.x, y: w.y, width: w.width, height: w.height });
+            const { share, why } = differingShare(decodePng(png),
+                decodePng(fs.readFileSync(path.join(root, 'docs/screenshots/form1-main@2x.png'))));
+            console.log(`form1-main@2x.png: ${(share * 100).toFixed(2)} % of the pixels differ from Linux's${why ? ' (' + why + ')' : ''}`);
+            check(share <= 0.005, `form1-main@2x.png: ${(share * 100).toFixed(2)} % differ, more than 0.5 %`);
+        } finally {
+            await dense.close();
+        }
+    }
 
     // A browser without WebGL, and one without WebAssembly (taken away before the page's own
     // scripts run): the page says so, in Russian.
