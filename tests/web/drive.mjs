@@ -128,6 +128,15 @@ try {
     check(main.x > 0 && main.y > 0, 'the main window stands on the page, not full-screen in its corner');
     await compare('form1-main.png', 0.005);
 
+    // The keyboard alone, from the page's start: Tab from the first button to the second, Space
+    // opens «Калькулятор», and F10 and Enter choose «Вернуться в "Вертилада"».
+    await page.press('Tab');
+    await page.press('Space');
+    await waitForWindow('Калькулятор');
+    await page.press('F10');
+    await page.press('Enter');
+    await waitForWindow('Вертилада');
+
     // Every window through its button on the main window, and back by «Меню».
     for (const row of layouts.rows) {
         await clickControl(1, row.button);
