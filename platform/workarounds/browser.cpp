@@ -62,13 +62,17 @@ protected:
             return false;
         if (auto *box = qobject_cast<QDialog *>(widget)) {
             if (type == QEvent::Hide) {
-                // The window under the box takes the keyboard back, as from a window manager,
-                // once the box has gone; then the page learns that the box has closed.
+                // Once the box has gone, another box still open takes the keyboard, or else the
+                // window under the box, as from a window manager; then the page learns that the
+                // box has closed.
                 QWidget *under = box->parentWidget() ? box->parentWidget()->window() : nullptr;
                 QMetaObject::invokeMethod(
                     this,
                     [under = QPointer<QWidget>(under), title = box->windowTitle()] {
-                        if (under && under->isVisible())
+                        if (QWidget *open = QApplication::activeModalWidget();
+                            open && open->isVisible())
+                            open->activateWindow();
+                        else if (under && under->isVisible())
                             under->activateWindow();
                         vertilada_box_shown(title.toUtf8().constData(), false, 0, 0, 0, 0);
                     },
