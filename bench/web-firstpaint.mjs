@@ -27,6 +27,9 @@ const viewport = { width: 1024, height: 768 };
 const server = await serve(site, { gzip });
 const url = `http://127.0.0.1:${server.address().port}/`;
 const times = [];
+// Where the time goes: until the program is downloaded and compiled, its main() (Qt's start, the
+// main window built), and the frame that paints it.
+const phases = [];
 for (let run = 0; run < runs; ++run) {
     const browser = await Browser.start(viewport);
     try {
@@ -40,7 +43,10 @@ for (let run = 0; run < runs; ++run) {
         }
         await page.send('Emulation.setDeviceMetricsOverride', { ...viewport, deviceScaleFactor: 1, mobile: false });
         await page.send('Page.navigate', { url });
-        times.push(await page.waitFor('window.vertilada && window.vertilada.painted', 'the first paint', 60000));
+        await page.waitFor('window.vertilada && window.vertilada.painted', 'the first paint', 60000);
+        const { compiled, started, painted } = await page.evaluate('window.vertilada');
+        times.push(painted);
+        phases.push({ compiled, main: started - compiled, frame: painted - started });
     } finally {
         await browser.close();
     }
@@ -51,3 +57,9 @@ const median = sorted[Math.floor(sorted.length / 2)];
 console.log(`first paint after navigation${gzip ? ', gzipped' : ''}${mbit ? `, ${mbit} Mbit/s` : ''}, ${runs} runs: min ${sorted[0].toFixed(0)} ms, `
     + `median ${median.toFixed(0)} ms, max ${sorted[sorted.length - 1].toFixed(0)} ms`);
 console.log('runs: ' + times.map((t) => t.toFixed(0)).join(' '));
+const medianOf = (key) => {
+    const values = phases.map((p) => p[key]).sort((a, b) => a - b);
+    return values[Math.floor(values.length / 2)].toFixed(0);
+};
+console.log(`medians: compiled at ${medianOf('compiled')} ms, main() ${medianOf('main')} ms, `
+    + `then the frame ${medianOf('frame')} ms`);

@@ -9,9 +9,12 @@
     const byId = (id) => document.getElementById(id);
     const loading = byId('loading');
     const progress = byId('progress');
-    // What the browser test and the page's own code read: the window shown, and when the first
-    // window was painted (performance.now(), in ms after navigation).
-    const state = { shown: null, boxes: [], painted: null, ended: false, problem: null };
+    // What the browser test and the page's own code read: the window shown, the message boxes
+    // open, and when (performance.now(), in ms after the navigation) the program was compiled,
+    // had run its main() and painted its first window.
+    const state = {
+        shown: null, boxes: [], compiled: null, started: null, painted: null, ended: false, problem: null,
+    };
     window.vertilada = state;
 
     function showProblem(text) {
@@ -42,13 +45,6 @@
             + 'либо установите программу на компьютер.');
         return;
     }
-    if (!webGLWorks()) {
-        showProblem('В этом браузере недоступен WebGL, которым «Вертилада» рисует свои окна. '
-            + 'Включите в настройках браузера аппаратное ускорение или откройте страницу в '
-            + 'другом браузере.');
-        return;
-    }
-
     const wasmSize = Number(document.documentElement.dataset.wasmSize) || 0;
 
     // The response of vertilada.wasm, its bytes counted into the progress bar as they arrive.
@@ -71,13 +67,17 @@
             { headers: { 'Content-Type': 'application/wasm' } });
     }
 
-    // Compiled while it downloads where the browser can, otherwise once it is all there.
-    async function instantiate(imports) {
+    // Compiled while it downloads where the browser can, otherwise once it is all there; from
+    // the page's start on, while vertilada.js loads beside it.
+    async function compile() {
         const response = await fetchCounted('vertilada.wasm');
-        if (typeof WebAssembly.instantiateStreaming === 'function')
-            return WebAssembly.instantiateStreaming(response, imports);
-        return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+        if (typeof WebAssembly.compileStreaming === 'function')
+            return WebAssembly.compileStreaming(response);
+        return WebAssembly.compile(await response.arrayBuffer());
     }
+    const compiling = compile();
+    // Answered where the program starts, or not at all where the browser lacks WebGL.
+    compiling.catch(() => { });
 
     function failed(what) {
         showProblem('Программа «Вертилада» не запустилась: ' + what + '. Обновите страницу, '
@@ -89,10 +89,12 @@
         arguments: [],
         locateFile: (file) => file,
         instantiateWasm(imports, done) {
-            instantiate(imports).then((result) => {
+            compiling.then(async (module) => {
+                const instance = await WebAssembly.instantiate(module, imports);
+                state.compiled = performance.now();
                 setProgress(0.95);
-                done(result.instance, result.module);
-            }, (error) => failed(String(error)));
+                done(instance, module);
+            }).catch((error) => failed(String(error)));
             return {};
         },
         print: (text) => console.log(text),
@@ -100,6 +102,7 @@
         // The program has run its main(): its first window waits for the next frame to be
         // painted, after which the page shows it.
         postRun: [() => {
+            state.started = performance.now();
             setProgress(1);
             requestAnimationFrame(() => {
                 state.painted = performance.now();
@@ -142,7 +145,18 @@
 
     const script = document.createElement('script');
     script.src = 'vertilada.js';
-    script.onload = () => createQtAppInstance(config).catch((error) => failed(String(error)));
+    script.onload = () => {
+        if (!state.problem)
+            createQtAppInstance(config).catch((error) => failed(String(error)));
+    };
     script.onerror = () => failed('не загрузился файл vertilada.js');
     document.body.appendChild(script);
+
+    // Asked once the program is downloading and compiling: a browser's first WebGL context takes
+    // a while to make (a fifth of a second, headless on 2 cores), and the rest goes on meanwhile.
+    if (!webGLWorks()) {
+        showProblem('В этом браузере недоступен WebGL, которым «Вертилада» рисует свои окна. '
+            + 'Включите в настройках браузера аппаратное ускорение или откройте страницу в '
+            + 'другом браузере.');
+    }
 })();
