@@ -5,9 +5,11 @@
 // which the main window is first painted (window.vertilada.painted, packaging/web/loader.js), in
 // a fresh headless Chromium for every run (nothing cached), the site served from 127.0.0.1. Run
 // it under `taskset -c 0,1` for the goal's 2 cores (bench/README.md).
-//   node bench/web-firstpaint.mjs SITE-FOLDER [RUNS] [--gzip] [--mbit N]
+//   node bench/web-firstpaint.mjs SITE-FOLDER [RUNS] [--gzip] [--mbit N] [--profile]
 // --gzip sends every file gzipped, as a web server set up for the program does; --mbit N has
-// Chromium hold the download to N Mbit/s with 20 ms of latency, as on a school's network.
+// Chromium hold the download to N Mbit/s with 20 ms of latency, as on a school's network;
+// --profile samples the page's thread of each run and prints the functions that took the most
+// of it, summed over the runs.
 import { Browser, serve } from '../tests/web/devtools.mjs';
 
 const args = process.argv.slice(2);
@@ -16,6 +18,10 @@ const option = (name) => {
     return at < 0 ? undefined : args.splice(at, name === '--gzip' ? 1 : 2).slice(1)[0] ?? true;
 };
 const gzip = option('--gzip') !== undefined;
+const profiling = args.includes('--profile');
+if (profiling)
+    args.splice(args.indexOf('--profile'), 1);
+const selfTimes = new Map();
 const mbit = Number(option('--mbit') || 0);
 const [site, runsText] = args;
 if (!site) {
@@ -42,8 +48,22 @@ for (let run = 0; run < runs; ++run) {
             });
         }
         await page.send('Emulation.setDeviceMetricsOverride', { ...viewport, deviceScaleFactor: 1, mobile: false });
+        if (profiling) {
+            await page.send('Profiler.enable');
+            await page.send('Profiler.setSamplingInterval', { interval: 200 });
+            await page.send('Profiler.start');
+        }
         await page.send('Page.navigate', { url });
         await page.waitFor('window.vertilada && window.vertilada.painted', 'the first paint', 60000);
+        if (profiling) {
+            const { profile } = await page.send('Profiler.stop');
+            const nodes = new Map(profile.nodes.map((n) => [n.id, n.callFrame]));
+            profile.samples.forEach((id, i) => {
+                const frame = nodes.get(id);
+                const name = `${frame.functionName || '(anonymous)'} ${frame.url.replace(/.*\//, '')}`.trim();
+                selfTimes.set(name, (selfTimes.get(name) || 0) + (profile.timeDeltas[i] || 0) / 1000);
+            });
+        }
         const { compiled, started, painted } = await page.evaluate('window.vertilada');
         times.push(painted);
         phases.push({ compiled, main: started - compiled, frame: painted - started });
@@ -61,5 +81,10 @@ const medianOf = (key) => {
     const values = phases.map((p) => p[key]).sort((a, b) => a - b);
     return values[Math.floor(values.length / 2)].toFixed(0);
 };
+if (profiling) {
+    console.log('the page\'s thread, ms summed over the runs:');
+    for (const [name, ms] of [...selfTimes].sort((a, b) => b[1] - a[1]).slice(0, 12))
+        console.log(`  ${ms.toFixed(0).padStart(6)}  ${name}`);
+}
 console.log(`medians: compiled at ${medianOf('compiled')} ms, main() ${medianOf('main')} ms, `
     + `then the frame ${medianOf('frame')} ms`);
