@@ -30,10 +30,10 @@
         progress.value = Math.round(Math.min(1, Math.max(0, fraction)) * 100);
     }
 
+    // The program draws with WebGL 1 (Qt's OpenGL ES 2).
     function webGLWorks() {
         try {
-            const canvas = document.createElement('canvas');
-            return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
+            return !!document.createElement('canvas').getContext('webgl');
         } catch (e) {
             return false;
         }
@@ -45,6 +45,7 @@
             + 'либо установите программу на компьютер.');
         return;
     }
+
     const wasmSize = Number(document.documentElement.dataset.wasmSize) || 0;
 
     // The response of vertilada.wasm, its bytes counted into the progress bar as they arrive.
