@@ -22,6 +22,7 @@
 #include "bench/layout.h"
 #include "bench/paintwatch.h"
 #include "bench/windowtable.h"
+#include "shell/aheadbuilder.h"
 #include "shell/programs.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -75,13 +77,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpProgram();
     WindowSet windows;
-    windows.setBuildsAhead(ahead);
     bench::PaintWatch watch;
     windows.start();
+    std::optional<AheadBuilder> builder;
+    if (ahead)
+        builder.emplace(windows);
     platform::Form *main = windows.form(1);
     main->setGivesBackPixelsWhenHidden(!keep);
     watch.wait(main);
-    while (windows.isBuildingAhead())
+    while (builder && builder->isBuilding())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // Opens window form from the main window, or goes back with its "Меню", and waits until the

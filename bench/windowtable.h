@@ -60,8 +60,8 @@ inline QList<TableWindow> readWindowTable(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<TableWindow> windows;
-    for (const QJsonValue &value :
-        QJsonDocument::fromJson(file.readAll())[u"windows"_s].toArray()) {
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll())[u"windows"_s].toArray();
+    for (const QJsonValue &value : rows) {
         const QJsonObject row = value.toObject();
         const QColor colour(row[u"colour"_s].toString());
         TableWindow w { row[u"number"_s].toInt(), row[u"title"_s].toString(),

@@ -3,6 +3,7 @@
 // Вертилада: the program starts with its main window and ends on "Выход".
 #include "platform/window/application.h"
 #include "platform/workarounds/console.h"
+#include "shell/aheadbuilder.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
 #include "shell/windowset.h"
@@ -21,9 +22,9 @@ int main(int argc, char *argv[])
         return *status;
     setUpProgram();
     WindowSet windows;
+    windows.start();
     // The other windows are built while the program waits for the user's first click, so that
     // each opens as fast as a return to it.
-    windows.setBuildsAhead(true);
-    windows.start();
+    AheadBuilder ahead(windows);
     return QApplication::exec();
 }

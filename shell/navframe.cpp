@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// NavFrame: the two menus and the "Меню" and "Выход" buttons of the mini-program windows.
+// navframe: the two menus and the "Меню" and "Выход" buttons of the mini-program windows.
 #include "shell/navframe.h"
 
 #include "platform/window/controls.h"
@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
-void NavFrame::attach(Form *form, const Program &program)
+void navframe::attach(Form *form, const Program &program)
 {
     QWidget *client = form->client();
     Navigator *navigator = form->navigator();

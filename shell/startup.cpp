@@ -38,10 +38,9 @@ void setUpProgram()
     // Ties the windows to the menu entry vertilada.desktop, and so to its name and icon.
     QGuiApplication::setDesktopFileName(u"vertilada"_s);
     // Kept for speed: the icon's pixels are compiled in as tools/iconpixels wrote them from
-    // desktop/icons at build time, so start-up decodes no picture file; decoding the PNG files
-    // took about a tenth of start-up's instructions (12 M). The windows carry the sizes up to
-    // 64 px only: each new window hands every size to the window system, and the sizes up to
-    // 256 px took 2.4 M instructions a window. Both figures: bench/README.md.
+    // desktop/icons at build time, so start-up decodes no PNG file. The windows carry the sizes
+    // up to 64 px only: each new window hands every size to the window system, and launchers
+    // take the large ones from the installed icons. What both save: bench/README.md.
     QIcon icon;
     for (int size : { VERTILADA_WINDOW_ICON_SIZES }) {
         const QResource pixels(u":/icons/vertilada-%1.argb"_s.arg(size));

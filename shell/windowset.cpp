@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// WindowSet: the six windows of the program, each created on its first show or, where the
-// program asks for it, ahead while it is idle, and the way between them.
+// WindowSet: the six windows of the program, each created on its first show unless it was built
+// before, and the way between them.
 #include "shell/windowset.h"
 
 #include "platform/seams/timer.h"
@@ -10,38 +10,6 @@
 #include "shell/navframe.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QImage>
-#include <QTimer>
-
-// Notes the main window's first paint, then runs the building ahead one step at a time, each its
-// own pass of the event loop, so that a click that comes in meanwhile waits for one step at most.
-class AheadSteps : public QObject
-{
-public:
-    explicit AheadSteps(WindowSet *set)
-        : windows(set)
-    { }
-    void next()
-    {
-        QTimer::singleShot(0, this, [this] { windows->buildNextAhead(); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The main window is being painted: the first step comes once the paint is on the
-        // screen and the events that came with it have been handled.
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            next();
-        }
-        return false;
-    }
-
-private:
-    WindowSet *windows;
-};
 
 WindowSet::WindowSet() = default;
 
@@ -50,54 +18,21 @@ WindowSet::~WindowSet() = default;
 void WindowSet::start()
 {
     goTo(1);
-    if (buildsAhead && !ahead && forms[1]) {
-        auto steps = std::make_unique<AheadSteps>(this);
-        forms[1]->client()->installEventFilter(steps.get());
-        ahead = std::move(steps);
-    }
 }
 
-bool WindowSet::isBuildingAhead() const
+platform::Form *WindowSet::build(int formNumber)
 {
-    return ahead && !aheadDone && !ended;
-}
-
-void WindowSet::buildNextAhead()
-{
-    if (!isBuildingAhead())
-        return;
-    platform::Form *form = forms[aheadForm].get();
-    if (form && !form->isLoaded() && aheadRow < form->height()) {
-        // What its first show would paint for the first time: the style's polish, the fonts'
-        // glyphs and the controls' text layouts. A strip at a time, into pixels that are thrown
-        // away: a small image, and a short step.
-        QImage strip(form->width(), aheadStripRows, QImage::Format_RGB32);
-        form->render(&strip, QPoint(), QRegion(0, aheadRow, form->width(), aheadStripRows));
-        aheadRow += aheadStripRows;
-    } else {
-        aheadForm = 2;
-        while (aheadForm <= formCount && forms[aheadForm])
-            ++aheadForm;
-        if (aheadForm > formCount) {
-            // Nothing is left to do: no timer is started again.
-            aheadDone = true;
-            return;
-        }
-        create(aheadForm);
-        aheadRow = 0;
-    }
-    ahead->next();
-}
-
-platform::Form *WindowSet::create(int formNumber)
-{
+    if (formNumber < 1 || formNumber > formCount)
+        return nullptr;
+    if (forms[formNumber])
+        return forms[formNumber].get();
     std::unique_ptr<platform::Form> form;
     if (formNumber == 1) {
         form = std::make_unique<Form1>(this);
     } else {
         const Program &program = programs[formNumber - 2];
         form = program.create(this);
-        NavFrame::attach(form.get(), program);
+        navframe::attach(form.get(), program);
     }
     // Every window, the main one too: a hidden window's pixels are never seen again.
     form->setGivesBackPixelsWhenHidden(true);
@@ -115,7 +50,7 @@ void WindowSet::goTo(int formNumber)
             form->hide();
     }
     if (!target)
-        target = create(formNumber);
+        target = build(formNumber);
     // The first show runs the window's Load handler before it becomes visible.
     target->show();
     target->raise();

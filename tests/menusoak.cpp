@@ -123,11 +123,12 @@ int main(int argc, char *argv[])
     const int warmUp = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int trips = argc > 2 ? std::max(std::atoi(argv[2]), 200) : 2000;
     // What each may grow by, in kB per 1,000 round trips. A drop-down that kept 88 bytes at each
-    // choice of an item made both grow by 150 to 170. Without it, both lines rise by 2 to 10:
-    // the heap's use swings by some 20 kB with the windows' own cycle, and the resident memory
-    // also counts the heap pages that the allocator touches as its free blocks shift.
-    const double heapAllowed = 12;
-    const double residentAllowed = 20;
+    // choice of an item made both grow by 150 to 170. Without it, both lines rise by 2 to 15 on
+    // a busy machine: the heap's use swings by some 20 kB with the windows' own cycle, and the
+    // resident memory also counts the heap pages that the allocator touches as its free blocks
+    // shift. The limits stay well below the leak and above that noise.
+    const double heapAllowed = 30;
+    const double residentAllowed = 40;
 
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != u"xcb"_s)

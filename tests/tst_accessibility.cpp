@@ -10,6 +10,7 @@
 #include "platform/window/messages.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -106,18 +107,14 @@ private slots:
 
 void tst_Accessibility::controlsAreReadByTheirCaptions_data()
 {
-    QTest::addColumn<int>("form");
-    for (int n = 1; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(1);
 }
 
 void tst_Accessibility::controlsAreReadByTheirCaptions()
 {
     QFETCH(int, form);
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(form);
-    Form *f = windows.form(form);
+    OpenWindow window(form);
+    Form *f = window.form;
     QCOMPARE(accessibleOf(f)->text(QAccessible::Name), f->windowTitle());
     for (QWidget *w : controlsOf(f->client())) {
         const QString name = w->objectName();
@@ -179,10 +176,8 @@ void tst_Accessibility::wordsOfTheirOwn()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(form);
-    auto *w = child<QWidget>(windows.form(form), control);
+    OpenWindow window(form);
+    auto *w = child<QWidget>(window.form, control);
     QAccessibleInterface *iface = accessibleOf(w);
     QCOMPARE(iface->text(QAccessible::Name), name.isNull() ? caption(w) : name);
     QCOMPARE(iface->text(QAccessible::Description), description.isNull() ? u""_s : description);
@@ -190,13 +185,9 @@ void tst_Accessibility::wordsOfTheirOwn()
 
 void tst_Accessibility::resultIsReadAsItsTextWithItsDescription()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(3);
-    Form *f = windows.form(3);
-    child<QLineEdit>(f, u"Text1")->setText(u"7"_s);
-    child<QLineEdit>(f, u"Text2")->setText(u"2"_s);
-    child<QPushButton>(f, u"Command3")->click();
+    OpenWindow calculator(3);
+    Form *f = calculator.form;
+    addSevenAndTwo(f);
     QAccessibleInterface *result = accessibleOf(child<QLabel>(f, u"LbResult"));
     QCOMPARE(result->text(QAccessible::Name), u"9"_s);
     QCOMPARE(result->text(QAccessible::Description), u"Результат сложения"_s);
@@ -284,10 +275,8 @@ void tst_Accessibility::resultIsAnnounced()
 
 void tst_Accessibility::announcementLeavesFocusAndLookAlone()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(4);
-    Form *f = windows.form(4);
+    OpenWindow restaurant(4);
+    Form *f = restaurant.form;
     auto *order = child<QPushButton>(f, u"Command1");
     order->setFocus();
     const QImage before = f->grab().toImage();
@@ -310,11 +299,9 @@ void tst_Accessibility::announcementLeavesFocusAndLookAlone()
 
 void tst_Accessibility::optionsAreGroupedUnderTheirQuestion()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(6);
-    Form *f = windows.form(6);
-    for (int n = 1; n <= WindowSet::formCount; ++n) {
+    OpenWindow quiz(6);
+    Form *f = quiz.form;
+    for (int n = 1; n <= 6; ++n) { // the six questions
         QAccessibleInterface *group = accessibleOf(child<QGroupBox>(f, u"Frame%1"_s.arg(n)));
         QCOMPARE(group->text(QAccessible::Name), child<QLabel>(f, u"Label%1"_s.arg(n))->text());
         QCOMPARE(group->childCount(), 3);

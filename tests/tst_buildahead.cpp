@@ -4,14 +4,18 @@
 // with no window of the window system and nothing a screen reader sees; their Load and timers
 // wait for their first show; a click in the middle is answered at once.
 #include "platform/seams/timer.h"
+#include "shell/aheadbuilder.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QWindow>
+
+#include <optional>
 
 using namespace platform;
 
@@ -21,10 +25,10 @@ namespace {
 // returns how many passes it took. A chain that never ends fails at the cap instead of hanging.
 template <typename Stop = bool (*)()>
 int runAhead(
-    WindowSet &windows, Stop stop = [] { return false; })
+    const AheadBuilder &ahead, Stop stop = [] { return false; })
 {
     int passes = 0;
-    while (windows.isBuildingAhead() && !stop() && passes < 10000) {
+    while (ahead.isBuilding() && !stop() && passes < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         ++passes;
     }
@@ -71,15 +75,19 @@ void tst_BuildAhead::onlyAfterTheFirstPaintAndOnlyWhenAsked()
 {
     QFETCH(bool, ahead);
     WindowSet windows;
-    windows.setBuildsAhead(ahead);
     windows.start();
+    std::optional<AheadBuilder> builder;
+    if (ahead)
+        builder.emplace(windows);
     // Nothing before the main window is on the screen.
     for (int n = 2; n <= WindowSet::formCount; ++n)
         QVERIFY(!windows.form(n));
-    QCOMPARE(windows.isBuildingAhead(), ahead);
+    QCOMPARE(builder && builder->isBuilding(), ahead);
     QVERIFY(QTest::qWaitForWindowExposed(windows.form(1)));
-    runAhead(windows);
-    QVERIFY(!windows.isBuildingAhead());
+    if (builder) {
+        runAhead(*builder);
+        QVERIFY(!builder->isBuilding());
+    }
     for (int n = 2; n <= WindowSet::formCount; ++n)
         QCOMPARE(windows.form(n) != nullptr, ahead);
     QCOMPARE(windows.shown(), windows.form(1));
@@ -88,12 +96,12 @@ void tst_BuildAhead::onlyAfterTheFirstPaintAndOnlyWhenAsked()
 void tst_BuildAhead::builtWindowsStayHiddenAndUnloaded()
 {
     WindowSet windows;
-    windows.setBuildsAhead(true);
     windows.start();
+    AheadBuilder ahead(windows);
     QVERIFY(QTest::qWaitForWindowExposed(windows.form(1)));
     const QWindowList topLevels = QGuiApplication::topLevelWindows();
     const int accessible = accessibleTopLevels();
-    QVERIFY(runAhead(windows) > WindowSet::formCount);
+    QVERIFY(runAhead(ahead) > WindowSet::formCount);
 
     QCOMPARE(QGuiApplication::topLevelWindows(), topLevels);
     QCOMPARE(accessibleTopLevels(), accessible);
@@ -130,19 +138,19 @@ void tst_BuildAhead::clickDuringTheChain()
     QFETCH(int, builtSoFar);
     QFETCH(int, opened);
     WindowSet windows;
-    windows.setBuildsAhead(true);
     windows.start();
+    AheadBuilder ahead(windows);
     QVERIFY(QTest::qWaitForWindowExposed(windows.form(1)));
-    runAhead(windows, [&] { return builtSoFar == 1 || windows.form(builtSoFar); });
-    QVERIFY(windows.isBuildingAhead());
+    runAhead(ahead, [&] { return builtSoFar == 1 || windows.form(builtSoFar); });
+    QVERIFY(ahead.isBuilding());
 
     openButton(windows, opened)->click();
     Form *form = windows.form(opened);
     QCOMPARE(windows.shown(), form);
     QVERIFY(form->isLoaded());
 
-    runAhead(windows);
-    QVERIFY(!windows.isBuildingAhead());
+    runAhead(ahead);
+    QVERIFY(!ahead.isBuilding());
     QCOMPARE(windows.form(opened), form);
     QCOMPARE(windows.shown(), form);
     for (int n = 2; n <= WindowSet::formCount; ++n)
@@ -152,22 +160,20 @@ void tst_BuildAhead::clickDuringTheChain()
 void tst_BuildAhead::endDuringTheChain()
 {
     WindowSet windows;
-    windows.setBuildsAhead(true);
     windows.start();
+    AheadBuilder ahead(windows);
     QVERIFY(QTest::qWaitForWindowExposed(windows.form(1)));
-    runAhead(windows, [&] { return windows.form(3) != nullptr; });
+    runAhead(ahead, [&] { return windows.form(3) != nullptr; });
     child<QPushButton>(windows.form(1), u"Command1")->click(); // Выход
     QVERIFY(windows.hasEnded());
-    QVERIFY(!windows.isBuildingAhead());
+    QVERIFY(!ahead.isBuilding());
     QCoreApplication::processEvents();
     QVERIFY2(!windows.form(4), "nothing more is built after the end");
 }
 
 void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow_data()
 {
-    QTest::addColumn<int>("n");
-    for (int n = 2; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(2, "n");
 }
 
 void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow()
@@ -176,10 +182,13 @@ void tst_BuildAhead::looksAsWhenBuiltOnItsFirstShow()
     QImage looks[2];
     for (bool ahead : { false, true }) {
         WindowSet windows;
-        windows.setBuildsAhead(ahead);
         windows.start();
+        std::optional<AheadBuilder> builder;
+        if (ahead)
+            builder.emplace(windows);
         QVERIFY(QTest::qWaitForWindowExposed(windows.form(1)));
-        runAhead(windows);
+        if (builder)
+            runAhead(*builder);
         openButton(windows, n)->click();
         QVERIFY(QTest::qWaitForWindowExposed(windows.form(n)));
         looks[ahead] = windows.form(n)->grab().toImage();

@@ -35,7 +35,7 @@ struct Picture
 };
 
 // The month and weekday names of the calendar's panel, which the locale speaks.
-const QStringList calendarNames { u"Label3"_s, u"Label5"_s };
+constexpr QStringView calendarNames[] = { u"Label3", u"Label5" };
 
 QImage pictureOf(QWidget *w)
 {
@@ -71,7 +71,7 @@ QList<Picture> takePictures(QObject *context, QStringList *calendarTexts, QStrin
         if (!QTest::qWaitForWindowActive(f))
             qWarning("window %d did not become active", n);
         if (n == 5) {
-            for (const QString &name : calendarNames) {
+            for (QStringView name : calendarNames) {
                 auto *label = child<QLabel>(f, name);
                 calendarTexts->append(label->text());
                 label->setText(name == u"Label3" ? monthName(today().month(), russian)

@@ -6,13 +6,11 @@
 // (FONTCONFIG_FILE=tests/fonts/none.conf).
 #include "platform/workarounds/fontcheck.h"
 #include "shell/startup.h"
-#include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -47,14 +45,9 @@ QString startUpErrors()
 // The program goes on: the calculator adds.
 void calculatorAdds()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(3);
-    Form *f = windows.form(3);
-    child<QLineEdit>(f, u"Text1")->setText(u"1"_s);
-    child<QLineEdit>(f, u"Text2")->setText(u"2"_s);
-    child<QPushButton>(f, u"Command3")->click();
-    QCOMPARE(child<QLabel>(f, u"LbResult")->text(), u"3"_s);
+    OpenWindow calculator(3);
+    addSevenAndTwo(calculator.form);
+    QCOMPARE(child<QLabel>(calculator.form, u"LbResult")->text(), u"9"_s);
 }
 
 } // namespace

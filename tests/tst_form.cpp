@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window base Form: its first show, its client area, its name while minimized.
+#include "platform/seams/timer.h"
 #include "platform/window/controls.h"
 #include "platform/window/form.h"
 #include "testutil.h"
@@ -38,6 +39,7 @@ class tst_Form : public QObject
 private slots:
     void initTestCase() { setUpTestApplication(); }
     void formLoadsOnceBeforeItIsVisible();
+    void timersWaitForTheFirstShow();
     void formClientAreaHasItsExactSize();
     void minimizedWindowKeepsItsName();
 };
@@ -53,6 +55,21 @@ void tst_Form::formLoadsOnceBeforeItIsVisible()
     form.hide();
     form.show();
     QCOMPARE(form.loads, 1);
+}
+
+void tst_Form::timersWaitForTheFirstShow()
+{
+    CountingForm form;
+    Timer *built = timer(&form, u"Timer1", 60000);
+    QVERIFY2(!built->isRunning(), "held until the window's first show");
+    built->setInterval(30000);
+    QVERIFY(!built->isRunning());
+    form.show();
+    QVERIFY(built->isRunning());
+    QCOMPARE(built->interval(), 30000);
+    QVERIFY2(timer(&form, u"Timer2", 1000)->isRunning(), "made after the first show: at once");
+    form.hide();
+    QVERIFY2(built->isRunning(), "a hidden window's timers go on");
 }
 
 void tst_Form::formClientAreaHasItsExactSize()

@@ -6,6 +6,7 @@
 #include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,16 +20,17 @@ using namespace platform;
 
 namespace {
 
-// Shows window n of a fresh set and makes it the active one, as the user sees it.
-Form *showActive(WindowSet &windows, int n)
+// Window n of a fresh set, shown and made the active one, as the user sees it.
+struct ActiveWindow : OpenWindow
 {
-    windows.goTo(n);
-    Form *f = windows.form(n);
-    QApplication::setActiveWindow(f);
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("window %d did not become active", n);
-    return f;
-}
+    explicit ActiveWindow(int n)
+        : OpenWindow(n)
+    {
+        QApplication::setActiveWindow(form);
+        if (!QTest::qWaitForWindowActive(form))
+            qWarning("window %d did not become active", n);
+    }
+};
 
 // A window whose controls are made in no particular order: a row of a text box and a button, a
 // frame of options beside a check box, and a button alone at the bottom.
@@ -108,9 +110,8 @@ void tst_Keyboard::tabFollowsReadingOrder()
 {
     QFETCH(int, form);
     QFETCH(QStringList, order);
-    MessageRecorder messages;
-    WindowSet windows;
-    Form *f = showActive(windows, form);
+    ActiveWindow window(form);
+    Form *f = window.form;
     QCOMPARE(focusName(f), order.first()); // the window opens with the first control focused
     QStringList seen { focusName(f) };
     for (qsizetype i = 0; i < order.size(); ++i) {
@@ -144,9 +145,8 @@ void tst_Keyboard::tabOrderIsMadeFromThePositions()
 
 void tst_Keyboard::arrowsMoveWithinAnOptionGroup()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    Form *f = showActive(windows, 6);
+    ActiveWindow window(6);
+    Form *f = window.form;
     auto *first = child<QRadioButton>(f, u"Option1");
     QCOMPARE(f->focusWidget(), first);
     QTest::keyClick(first, Qt::Key_Space);
@@ -185,28 +185,24 @@ void tst_Keyboard::spaceAndEnterPressTheFocusedButton()
     QFETCH(QString, button);
     QFETCH(int, key);
     QFETCH(int, shown);
-    MessageRecorder messages;
-    WindowSet windows;
-    Form *f = showActive(windows, form);
+    ActiveWindow window(form);
+    Form *f = window.form;
     auto *b = child<QPushButton>(f, button);
     b->setFocus(Qt::TabFocusReason);
     QTest::keyClick(b, Qt::Key(key));
-    QCOMPARE(windows.shown(), windows.form(shown));
+    QCOMPARE(window.windows.shown(), window.windows.form(shown));
 }
 
 void tst_Keyboard::menusOpenWithF10AndAlt_data()
 {
-    QTest::addColumn<int>("form");
-    for (int n = 2; n <= WindowSet::formCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    addRowPerWindow(2);
 }
 
 void tst_Keyboard::menusOpenWithF10AndAlt()
 {
     QFETCH(int, form);
-    MessageRecorder messages;
-    WindowSet windows;
-    Form *f = showActive(windows, form);
+    ActiveWindow window(form);
+    Form *f = window.form;
     const QList<QAction *> bar = f->menuBar()->actions();
     QWidget *focused = f->focusWidget();
     QVERIFY(focused);
@@ -234,7 +230,7 @@ void tst_Keyboard::menusOpenWithF10AndAlt()
     QVERIFY(bar[0]->menu()->activeAction());
     QCOMPARE(bar[0]->menu()->activeAction()->objectName(), u"mnu1"_s);
     QTest::keyClick(bar[0]->menu(), Qt::Key_Return);
-    QTRY_COMPARE(windows.shown(), windows.form(1));
+    QTRY_COMPARE(window.windows.shown(), window.windows.form(1));
 }
 
 // One key as the window system reports it: its code, its modifiers and the text it types.
@@ -309,9 +305,8 @@ void tst_Keyboard::keysTypedIntoANumberBox()
     QFETCH(QString, box);
     QFETCH(Keys, keys);
     QFETCH(QString, typed);
-    MessageRecorder messages;
-    WindowSet windows;
-    Form *f = showActive(windows, form);
+    ActiveWindow window(form);
+    Form *f = window.form;
     auto *edit = child<QLineEdit>(f, box);
     edit->setFocus(Qt::TabFocusReason);
     edit->clear();
@@ -333,9 +328,8 @@ void tst_Keyboard::keysTypedIntoANumberBox()
 // layout makes 2.5, not 2.
 void tst_Keyboard::keypadDecimalComputes()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    Form *f = showActive(windows, 3);
+    ActiveWindow window(3);
+    Form *f = window.form;
     auto *first = child<QLineEdit>(f, u"Text1");
     QTest::keyClick(first, Qt::Key_1, Qt::KeypadModifier);
     QTest::sendKeyEvent(QTest::Click, first, Qt::Key_Comma, u","_s, Qt::KeypadModifier);

@@ -4,6 +4,7 @@
 #include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -172,9 +173,7 @@ void tst_Layout::windows()
 
 void tst_Layout::controls_data()
 {
-    QTest::addColumn<int>("form");
-    for (int i = 1; i <= WindowSet::formCount; ++i)
-        QTest::addRow("Form%d", i) << i;
+    addRowPerWindow(1);
 }
 
 void tst_Layout::controls()

@@ -5,6 +5,7 @@
 #include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAction>
 #include <QBackingStore>
@@ -236,9 +237,7 @@ void tst_Navigation::hiddenWindowsGiveBackTheirPixels()
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
     QCoreApplication::processEvents();
     QCOMPARE(calculator->backingStore()->size(), calculator->QWidget::size());
-    child<QLineEdit>(calculator, u"Text1")->setText(u"7"_s);
-    child<QLineEdit>(calculator, u"Text2")->setText(u"2"_s);
-    activate(calculator, u"Command3"_s);
+    addSevenAndTwo(calculator);
     const QImage before = calculator->grab().toImage();
 
     // Hidden: its pixels go at once, before the window gone to is painted; everything in it

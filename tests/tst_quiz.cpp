@@ -6,6 +6,7 @@
 #include "platform/window/controls.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -114,20 +115,19 @@ void tst_Quiz::verdict()
 {
     QFETCH(QList<int>, answers);
     QFETCH(bool, passed);
-    MessageRecorder messages;
+    OpenWindow quiz(6);
+    Form *form = quiz.form;
     State whileOpen {};
-    WindowSet windows;
-    windows.goTo(6);
-    Form *form = windows.form(6);
-    messages.onMessage = [&, form](const MessageRecorder::Message &) { whileOpen = stateOf(form); };
+    quiz.messages.onMessage
+        = [&, form](const MessageRecorder::Message &) { whileOpen = stateOf(form); };
     choose(form, answers);
     child<QPushButton>(form, u"Command1")->click();
 
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().prompt, passed ? passedText : failedText);
-    QCOMPARE(messages.last().title, u"Тест"_s);
-    QCOMPARE(messages.last().icon, MsgIcon::None);
-    QCOMPARE(messages.last().over, form);
+    QCOMPARE(quiz.messages.count(), 1);
+    QCOMPARE(quiz.messages.last().prompt, passed ? passedText : failedText);
+    QCOMPARE(quiz.messages.last().title, u"Тест"_s);
+    QCOMPARE(quiz.messages.last().icon, MsgIcon::None);
+    QCOMPARE(quiz.messages.last().over, form);
     QVERIFY2(!whileOpen.timerRunning && !whileOpen.readyEnabled,
         "the test is finished when its box opens");
     QVERIFY(!stateOf(form).timerRunning);
@@ -135,7 +135,7 @@ void tst_Quiz::verdict()
     // Finished for good: the answers can still change, nothing evaluates them.
     choose(form, { 1, 4 });
     child<QPushButton>(form, u"Command1")->click();
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(quiz.messages.count(), 1);
     QVERIFY(option(form, 1)->isChecked());
 }
 
@@ -150,16 +150,13 @@ void tst_Quiz::timeOut_data()
 void tst_Quiz::timeOut()
 {
     QFETCH(int, shown);
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.start();
-    windows.goTo(6);
-    Form *form = windows.form(6);
+    OpenWindow quiz(6, OpenWindow::FromMain);
+    Form *form = quiz.form;
     choose(form, { 3, 5 });
-    windows.goTo(shown);
+    quiz.windows.goTo(shown);
     State whileOpen {};
     int firedWhileOpen = 0;
-    messages.onMessage = [&, form](const MessageRecorder::Message &) {
+    quiz.messages.onMessage = [&, form](const MessageRecorder::Message &) {
         whileOpen = stateOf(form);
         // The box left open for another minute: the timer must not bring a second one.
         if (firedWhileOpen++ == 0)
@@ -167,84 +164,75 @@ void tst_Quiz::timeOut()
     };
     child<Timer>(form, u"Timer1")->fire();
 
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().prompt, timeOutText);
-    QCOMPARE(messages.last().title, u"Контроль времени"_s);
-    QCOMPARE(messages.last().icon, MsgIcon::Error);
-    QCOMPARE(messages.last().over, windows.form(shown));
+    QCOMPARE(quiz.messages.count(), 1);
+    QCOMPARE(quiz.messages.last().prompt, timeOutText);
+    QCOMPARE(quiz.messages.last().title, u"Контроль времени"_s);
+    QCOMPARE(quiz.messages.last().icon, MsgIcon::Error);
+    QCOMPARE(quiz.messages.last().over, quiz.windows.form(shown));
     QVERIFY2(!whileOpen.timerRunning && !whileOpen.readyEnabled,
         "the test is finished when its box opens");
-    QCOMPARE(windows.shown(), windows.form(shown));
+    QCOMPARE(quiz.windows.shown(), quiz.windows.form(shown));
 
-    windows.goTo(6);
+    quiz.windows.goTo(6);
     QVERIFY(!stateOf(form).timerRunning);
     QVERIFY(!stateOf(form).readyEnabled);
     QCOMPARE(selected(form), (QList<int> { 3, 5 }));
     child<Timer>(form, u"Timer1")->fire();
     child<QPushButton>(form, u"Command1")->click();
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(quiz.messages.count(), 1);
 }
 
 void tst_Quiz::noTimeOutAfterVerdict()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(6);
-    Form *form = windows.form(6);
+    OpenWindow quiz(6);
+    Form *form = quiz.form;
     child<QPushButton>(form, u"Command1")->click();
-    QCOMPARE(messages.count(), 1);
-    windows.goTo(1);
+    QCOMPARE(quiz.messages.count(), 1);
+    quiz.windows.goTo(1);
     child<Timer>(form, u"Timer1")->fire();
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().prompt, failedText);
+    QCOMPARE(quiz.messages.count(), 1);
+    QCOMPARE(quiz.messages.last().prompt, failedText);
 }
 
 void tst_Quiz::minutePassesWhileTheVerdictIsOpen()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(6);
-    Form *form = windows.form(6);
-    messages.onMessage = [form, fired = false](const MessageRecorder::Message &) mutable {
+    OpenWindow quiz(6);
+    Form *form = quiz.form;
+    quiz.messages.onMessage = [form, fired = false](const MessageRecorder::Message &) mutable {
         if (!std::exchange(fired, true))
             child<Timer>(form, u"Timer1")->fire();
     };
     choose(form, { 3, 5, 7, 10, 15, 17 });
     child<QPushButton>(form, u"Command1")->click();
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().prompt, passedText);
+    QCOMPARE(quiz.messages.count(), 1);
+    QCOMPARE(quiz.messages.last().prompt, passedText);
 }
 
 void tst_Quiz::leavingAndReturningKeepsEverything()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.start();
-    windows.goTo(6);
-    Form *form = windows.form(6);
+    OpenWindow quiz(6, OpenWindow::FromMain);
+    Form *form = quiz.form;
     auto *timer1 = child<Timer>(form, u"Timer1");
     choose(form, { 2, 5, 9, 10, 14 });
 
-    windows.goTo(1);
-    windows.goTo(4);
-    child<QPushButton>(windows.form(4), u"Command3")->click(); // Меню
-    child<QPushButton>(windows.form(1), u"Command6")->click(); // Тест
-    QCOMPARE(windows.shown(), form);
+    quiz.windows.goTo(1);
+    quiz.windows.goTo(4);
+    child<QPushButton>(quiz.windows.form(4), u"Command3")->click(); // Меню
+    child<QPushButton>(quiz.windows.form(1), u"Command6")->click(); // Тест
+    QCOMPARE(quiz.windows.shown(), form);
 
     QCOMPARE(selected(form), (QList<int> { 2, 5, 9, 10, 14 }));
     QCOMPARE(child<Timer>(form, u"Timer1"), timer1);
     QVERIFY(timer1->isRunning());
     QCOMPARE(timer1->interval(), 60000);
     QVERIFY(stateOf(form).readyEnabled);
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(quiz.messages.count(), 0);
 }
 
 void tst_Quiz::oneAnswerPerQuestion()
 {
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.goTo(6);
-    Form *form = windows.form(6);
+    OpenWindow quiz(6);
+    Form *form = quiz.form;
     QCOMPARE(selected(form), QList<int>());
     for (int frame = 0; frame < 6; ++frame) {
         for (int i = 1; i <= 3; ++i) {
@@ -258,7 +246,7 @@ void tst_Quiz::oneAnswerPerQuestion()
             QCOMPARE(selected(form), expected);
         }
     }
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(quiz.messages.count(), 0);
 }
 
 void tst_Quiz::exitWhileTheTimerRuns_data()
@@ -274,17 +262,14 @@ void tst_Quiz::exitWhileTheTimerRuns()
 {
     QFETCH(int, from);
     QFETCH(QString, control);
-    MessageRecorder messages;
-    WindowSet windows;
-    windows.start();
-    windows.goTo(6);
-    auto *timer1 = child<Timer>(windows.form(6), u"Timer1");
-    windows.goTo(from);
+    OpenWindow quiz(6, OpenWindow::FromMain);
+    auto *timer1 = child<Timer>(quiz.form, u"Timer1");
+    quiz.windows.goTo(from);
     QVERIFY(timer1->isRunning());
-    child<QPushButton>(windows.form(from), control)->click();
-    QVERIFY(windows.hasEnded());
+    child<QPushButton>(quiz.windows.form(from), control)->click();
+    QVERIFY(quiz.windows.hasEnded());
     QVERIFY(!timer1->isRunning());
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(quiz.messages.count(), 0);
 }
 
 QTEST_MAIN(tst_Quiz)

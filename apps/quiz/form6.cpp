@@ -21,7 +21,7 @@ Form6::Form6(Navigator *navigator)
     : Form(navigator, u"Тест"_s, { 10320, 8265 }, 0xFFFF00, WithMenuBar)
 {
     QWidget *area = client();
-    // Timer1 counts its minute from here, the window's creation, and keeps on while it is hidden.
+    // Timer1 counts its minute from the window's first show, and keeps on while it is hidden.
     // clang-format off
     Label1   = label       (area,   u"Label1",   u"В каком слове произнисится мягкий глухой шипящий согласный?"_s,              { 960,    0, 3855,  615}, 0xFFFF80, Border);
     Frame1   = frame       (area,   u"Frame1",   QString(),                                                                  {1920,  720, 2055, 1575}, 0xFFFF80);

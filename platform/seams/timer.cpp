@@ -3,8 +3,6 @@
 // Timer: the windows' timers, which tests fire by hand and the program's end stops together.
 #include "platform/seams/timer.h"
 
-#include "platform/window/form.h"
-
 #include <QTimer>
 
 namespace platform {
@@ -27,8 +25,8 @@ Timer::Timer(QObject *parent, int intervalMs)
     // A minute means a minute: coarse timers may fire up to a second early.
     qtimer->setTimerType(Qt::PreciseTimer);
     connect(qtimer, &QTimer::timeout, this, &Timer::timer);
-    const auto *form = qobject_cast<const Form *>(parent);
-    held = form && !form->isLoaded();
+    const auto *holder = dynamic_cast<const HoldsTimers *>(parent);
+    held = holder && holder->holdsTimers();
     setInterval(intervalMs);
 }
 

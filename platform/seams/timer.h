@@ -9,9 +9,20 @@ class QTimer;
 
 namespace platform {
 
-// A timer that raises timer() every interval milliseconds. It runs from its creation, or, on a
-// window not yet shown, from the window's first show (its Load), as the window's other
-// handlers do: a window built ahead of time keeps its timers still until then.
+// What a timer's parent says of its timers: while holdsTimers() is true, a timer made under it
+// keeps still until the parent starts it with startHeld(). A window holds them until its first
+// show (platform/window/form.h).
+class HoldsTimers
+{
+public:
+    virtual bool holdsTimers() const = 0;
+
+protected:
+    ~HoldsTimers() = default;
+};
+
+// A timer that raises timer() every interval milliseconds. It runs from its creation, or, under
+// a parent that holds its timers, from the parent's startHeld().
 class Timer : public QObject
 {
     Q_OBJECT
@@ -24,7 +35,7 @@ public:
     bool isRunning() const;
     // Raises the Timer event at once, as if the interval had passed.
     void fire();
-    // The window's first show: a timer held until then starts with its interval.
+    // A timer held by its parent starts with its interval.
     void startHeld();
     // Stops every timer of the program; used when the program ends.
     static void stopAll();

@@ -3,6 +3,7 @@
 // The controls of the windows, each built from one line of a window's layout block, in twips.
 #pragma once
 
+#include "platform/window/picture.h"
 #include "platform/window/twips.h"
 
 #include <QLabel>
@@ -56,32 +57,6 @@ QRadioButton *optionButton(QWidget *parent, QStringView name, const QString &cap
 QGroupBox *frame(QWidget *parent, QStringView name, const QString &caption, TwipRect rect,
     Colour colour, Extras extras = Plain);
 
-// A picture that reports clicks. Without Stretch it is shown at its natural size.
-class Image : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-    // A stretched picture is decoded at the size it is shown, in the device pixels of the
-    // screen: on a dense screen it is as sharp as that screen and its source allow.
-    void setPicture(const QString &picture, bool stretch);
-    // Whether the pixels shown were decoded at build time rather than from the source now.
-    bool isFromRendition() const { return fromRendition; }
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void decode(qreal ratio);
-
-    QString picture;
-    bool stretch = false;
-    qreal decodedRatio = 0; // the device pixel ratio the stretched picture was decoded for
-    bool fromRendition = false;
-};
 // The picture is a resource path such as ":/assets/main-photo.jpg"; a stretched picture is
 // decoded once, at the size it is shown, and again only if its window goes to a screen of
 // another pixel density.

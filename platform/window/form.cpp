@@ -3,7 +3,6 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #include "platform/window/form.h"
 
-#include "platform/seams/timer.h"
 #include "platform/workarounds/keyboard.h"
 #include "platform/workarounds/menufocus.h"
 #include "platform/workarounds/windowreturn.h"
@@ -82,7 +81,7 @@ void Form::openFirstMenu()
     menuBar()->setActiveAction(menus.first());
     // As a menu opened from the keyboard does: its first item is marked, Enter chooses it.
     if (QMenu *first = menus.first()->menu(); first && !first->actions().isEmpty())
-        first->setActiveAction(first->actions().first());
+        first->setActiveAction(first->actions().constFirst());
 }
 
 void Form::orderTabStops()

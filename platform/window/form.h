@@ -3,6 +3,7 @@
 // Form: a top-level window of the program with a client area laid out in twips.
 #pragma once
 
+#include "platform/seams/timer.h"
 #include "platform/window/twips.h"
 
 #include <QMainWindow>
@@ -26,7 +27,9 @@ public:
 // Whether a window has a menu bar.
 enum MenuBarChoice { NoMenuBar, WithMenuBar };
 
-class Form : public QMainWindow
+// A window holds its timers until its first show (its Load), as its other handlers wait for it:
+// a window built ahead of time keeps its timers still until then.
+class Form : public QMainWindow, public HoldsTimers
 {
     Q_OBJECT
 public:
@@ -37,6 +40,7 @@ public:
     // The client area: every control of the window lies in it.
     QWidget *client() const { return clientArea; }
     bool isLoaded() const { return loaded; }
+    bool holdsTimers() const override { return !loaded; }
     Navigator *navigator() const { return nav; }
 
     void setVisible(bool visible) override;

@@ -188,14 +188,13 @@ QIcon compiledBoxIcon(QStyle::StandardPixmap which)
 // Fusion, with the program's coloured buttons, frames and borders. Only the menu bar's extension
 // arrow, which a window shows only when it is made too narrow for its menus, is read when it is
 // first drawn: reading it asks every image plugin of the toolkit whether it reads the arrow's
-// format. Kept for speed: it saves each window's first opening about 1.3 M instructions (Form2's
-// went from 8.7 M to 7.4 M; bench/README.md). Kept for speed too: a message box's two icons are
-// the toolkit's pixels compiled in; the toolkit would look them up in the desktop's icon theme
-// first (on the first box of a process, 34 M instructions reading the theme's index) and then
-// load every image plugin to read the "OK" button's icon (bench/README.md). Kept for speed too: the
-// coloured buttons and the frames are drawn here rather than by a style sheet each, which Qt would
-// parse, and polish and draw them through its style-sheet style (Form6's six frames cost its first
-// opening 4.1 M instructions; bench/README.md).
+// format. Kept for speed: each window's first opening loads no image plugin for an arrow it does
+// not show. Kept for speed too: a message box's two icons are the toolkit's pixels compiled in;
+// the toolkit would look them up in the desktop's icon theme first (the first box of a process
+// reading the theme's index) and then load every image plugin to read the "OK" button's icon.
+// Kept for speed too: the coloured buttons and the frames are drawn here rather than by a style
+// sheet each, which Qt would parse, and polish and draw them through its style-sheet style, on
+// every first opening of a window. What each saves: bench/README.md.
 class ProgramStyle : public QProxyStyle
 {
 public:

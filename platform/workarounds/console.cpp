@@ -1,6 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the answers of the command line and a failed start are seen (console.h).
+// Where: Windows, where the program is a window program (the GUI subsystem).
+// Symptom: Windows gives such a program no console: --help, --version, a wrong option and a
+// failed start would write nowhere the user sees.
+// Test: windows-console (tests/windows/console.sh, under Wine): started from cmd.exe the answers
+// show in its console, started as Explorer starts it they show in a message box; and
+// windows-command-line: no console opens beside the program.
+// Goes when: never while the program is a window program on Windows; a console program would
+// open a console window beside its windows. Elsewhere the answers go to the terminal as they are.
 #include "platform/workarounds/console.h"
 
 #include <QByteArray>

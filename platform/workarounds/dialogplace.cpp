@@ -1,5 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Where a dialog of the program opens: centred on its window as the user sees it.
+// Where: Qt 6.4 under a window manager of X11.
+// Symptom: a message box opens 20 to 50 px above the middle of its window.
+// Test: window-manager-openbox and window-manager-icewm (tests/installed/window-manager.py,
+// message_box_centred): the box's frame centred on its window's.
+// Goes when: Qt places a dialog by the frame that the window manager gives it rather than by a
+// guess; without centreOnWindow() (platform/window/messages.cpp) those tests pass.
+//
 // Qt (6.4) centres a dialog's inner area on its parent's inner area and then lifts it by what it
 // takes for the frame of its own, which is not there before the window manager decorates the
 // dialog: it guesses that frame from the program's windows, and takes 40 px for the title bar

@@ -1,6 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether any font can show the program's Russian captions.
+// Where: any system without a font that covers Cyrillic (fontconfig on Linux), with Qt 6.4.
+// Symptom: every caption shows as boxes, and nothing says why.
+// Test: tst_fontcheck and tst_fontcheck-no-font (tests/fonts/none.conf, a fontconfig that finds
+// no font): the one line that says what to install, and the calculator still adds.
+// Goes when: the toolkit says itself that no font covers the text it draws; the package's
+// dependency on the fonts does not, as the program also runs from a build folder.
 #include "platform/workarounds/fontcheck.h"
 
 #include <QByteArray>

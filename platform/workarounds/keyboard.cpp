@@ -1,6 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as Russian users have it: two layouts, the Russian one active most of the time.
+// Where: the Russian keyboard layout, and Qt 6.4's menu bar under Fusion, on every platform.
+// Symptom: the keypad's decimal key types "," under the Russian layout, which no box reads as a
+// decimal point; Alt with a letter types the letter; Alt alone puts the menu bar into a keyboard
+// mode that shows nowhere and swallows what is typed next.
+// Test: tst_keyboard (keysTypedIntoANumberBox, keypadDecimalComputes, menusOpenWithF10AndAlt),
+// and keyboard-layouts (tests/installed/layouts.py) on a real X display in both layouts.
+// Goes when: the boxes read "," as a decimal point (the decimal key), and Qt's menu bar shows its
+// keyboard mode under Fusion or leaves a lone Alt alone (the lone Alt); that Alt with a letter
+// types nothing is the program's own choice, and stays.
 #include "platform/workarounds/keyboard.h"
 
 #include <QCoreApplication>

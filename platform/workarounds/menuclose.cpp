@@ -1,5 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A drop-down menu closed by the choice of an item leaves nothing of itself behind.
+// Where: Qt 6.4 on X11.
+// Symptom: every choice of a menu item keeps 88 bytes more, for as long as the program runs.
+// Test: menu-soak (tests/menusoak.cpp): without forgetFocusLinkOnClose() its heap and resident
+// lines rise by 150 to 170 kB per 1,000 round trips through the menus.
+// Goes when: Qt unties a window from its focus tracking as it destroys the native window; the
+// menu soak then stays flat without this file.
+//
 // Qt (6.4, on X11) ties each window that becomes the focus window to the application, so as to
 // follow the focused control within it, and unties it when the focus goes to another window. A
 // drop-down menu that closes because an item was chosen is closed, not just hidden, and Qt then

@@ -1,5 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar under a screen reader: the highlighted menu item keeps the reader's focus.
+// Where: Qt 6.4 on X11, with a screen reader (AT-SPI).
+// Symptom: the arrows going from one menu of the menu bar to the next, the screen reader speaks
+// the window's focused button instead of the menu item highlighted.
+// Test: screen-reader (tests/installed/speech.py, under Orca): Right in the menu bar speaks the
+// highlighted item.
+// Goes when: Qt no longer reports the window's focused control after the second drop-down has
+// marked its item; that test then passes without keepMenuFocusForScreenReaders().
+//
 // When the arrows go from one menu of the menu bar to the next, Qt (6.4, on X11) closes the first
 // drop-down and opens the second; the window under them is activated again a moment later, after
 // the second drop-down has marked its first item, and Qt then reports the window's focused

@@ -1,5 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A window of the program comes back as the user left it: normal, and with its focus where it was.
+// Where: Qt 6.4 under a window manager of X11.
+// Symptom: a window left through a menu item comes back with the focus one control on from where
+// it was left; a window closed from the task bar while minimised comes back minimised.
+// Test: tst_windowreturn (focusComesBack, with the window manager's late activation;
+// minimisedWindowComesBackNormal), and window-manager-openbox and window-manager-icewm.
+// Goes when: Qt leaves the focus of a hidden window that the window manager activates late where
+// it was, and shows a window hidden while minimised normal again; those tests then pass without
+// keepFocusAcrossHiding() and showNormalNextTime().
+//
 // Under a window manager, the window that a menu item leaves is activated once more after it is
 // hidden: the drop-down's close gives the keyboard back to it, and the window manager's word of
 // that arrives when the program has already hidden it for the next window. Qt (6.4) then finds

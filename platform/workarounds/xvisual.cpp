@@ -1,6 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's -visual option, checked against the X display before Qt takes it.
+// Where: Qt 6.4's X11 platform (xcb).
+// Symptom: a -visual that the X display does not have ends the program on a segmentation fault
+// while Qt opens its first screen.
+// Test: command-line (tests/command-line.sh, on a private Xvfb display): -visual 0x7fffffff ends
+// with status 2 and one line, a visual that the display has starts the program.
+// Goes when: Qt's X11 platform refuses or passes over a visual that it does not find; that test
+// then passes without refuseUnknownVisual() (shell/commandline.cpp).
 #include "platform/workarounds/xvisual.h"
 
 #ifdef VERTILADA_XCB

@@ -11,42 +11,24 @@ import datetime
 import os
 import subprocess
 import sys
-import time
-import traceback
 
 import pyatspi
+
+# A step's failure, the log, the waits and the run that reports a failure, shared with the drive
+# under Wine (tests/driving.py, read from the source tree, where nothing is written).
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
+from driving import Drive, Failure  # noqa: E402
 
 STEP_TIMEOUT = 10  # seconds for any one thing to appear on the screen
 program, screenshot = sys.argv[1], sys.argv[2]
 # The date the program takes for today (its test hook VERTILADA_TODAY), so that no run depends on
 # the day it runs on, nor fails at midnight.
 TODAY = datetime.date(2024, 2, 29)
-started = []  # the program's processes, ended whatever happens
-
-
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(f"real display: {text}", flush=True)
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    """Returns probe()'s first true value; fails with what was awaited after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while True:
-        try:
-            value = probe()
-            if value:
-                return value
-        except Exception as e:  # objects vanish while windows change
-            last_error = e
-        if time.monotonic() > deadline:
-            detail = f" (last error: {last_error})" if last_error else ""
-            raise Failure(f"no {what} after {timeout} s{detail}")
-        time.sleep(0.05)
+runner = Drive("real display", STEP_TIMEOUT, poll=0.05)
+# wait_for(what, probe, timeout=STEP_TIMEOUT); started: the program's processes, ended whatever
+# happens.
+log, wait_for, started = runner.log, runner.wait_for, runner.started
 
 
 def states(acc):
@@ -316,23 +298,7 @@ def main(steps=None, on_failure=None, report=None):
     """Runs steps (this drive's run() by default). A failure is reported through report (this
     drive's log by default) with its step, then on_failure (the X screen saved by default) runs;
     every process started is ended either way. Returns the exit status."""
-    report = report or log
-    try:
-        (steps or run)()
-        return 0
-    except Exception as e:
-        if isinstance(e, Failure):
-            report(f"FAILED: {e}")
-        else:
-            report(f"FAILED: {type(e).__name__}: {e}")
-            traceback.print_exc()
-        (on_failure or save_screen)()
-        return 1
-    finally:
-        for process in started:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+    return runner.run(steps or run, on_failure or save_screen, report)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,12 @@ import time
 
 from PIL import Image
 
+# A step's failure, the log, the waits and the run that reports a failure, shared with the drive
+# of the installed program (tests/driving.py, read from the source tree, where nothing is written).
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
+from driving import Drive, Failure  # noqa: E402
+
 STEP_TIMEOUT = 20  # seconds for any one thing to appear: Wine starts slower than Linux programs
 # The share of a window's pixels that may differ from the Linux screenshot (each colour channel
 # within 25 %): the bold captions drawn regular and Wine's font smoothing.
@@ -25,25 +31,8 @@ TOLERANCE = 0.05
 program, reference, output = sys.argv[1:4]
 wine_run = os.environ["VERTILADA_WINE_RUN"]
 os.makedirs(output, exist_ok=True)
-
-
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(f"windows drive: {text}", flush=True)
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"no {what} after {timeout} s")
-        time.sleep(0.1)
+runner = Drive("windows drive", STEP_TIMEOUT, poll=0.1)
+log, wait_for = runner.log, runner.wait_for
 
 
 def xdotool(*args):
@@ -248,21 +237,20 @@ def run(process):
     log('"Выход" ended the program with status 0')
 
 
-def main():
-    process = subprocess.Popen([wine_run, program])
+def save_screen():
+    """Saves the X display's screen as OUTPUT_DIR/failure.png, where ImageMagick is at hand."""
     try:
-        run(process)
-        return 0
-    except Failure as e:
-        log(f"FAILED: {e}")
         subprocess.run(["import", "-window", "root", os.path.join(output, "failure.png")],
                        check=False, timeout=20)
         log(f"the screen is in {output}/failure.png")
-        return 1
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+    except (OSError, subprocess.TimeoutExpired):
+        pass
+
+
+def main():
+    process = subprocess.Popen([wine_run, program])
+    runner.started.append(process)
+    return runner.run(lambda: run(process), save_screen)
 
 
 if __name__ == "__main__":

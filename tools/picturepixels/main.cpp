@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes a picture decoded at one size, as the program would decode it at run time.
 // The program shows the result without decoding anything (what that saves:
-// platform/window/controls.cpp, Image::decode). The file is the width and height as two
+// platform/window/picture.cpp, Image::decode). The file is the width and height as two
 // native-endian 32-bit words, then the 32-bit RGB rows of native-endian words
 // (QImage::Format_RGB32).
 //   picturepixels <in.jpg> <out.pixels> [<width>x<height>]

@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: 2026 Вертилада contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the drives of a real program share (tests/installed/drive.py on Linux, tests/windows/drive.py
+# under Wine): a step's failure, the log, the wait for what a step awaits, and the run that reports
+# a failure with its step and ends every process the drive started.
+import time
+import traceback
+
+
+class Failure(Exception):
+    """A step that did not come true; the message says what was awaited or found."""
+
+
+class Drive:
+    """The log and the waits of one drive: label heads each line of its log, a wait gives up after
+    step_timeout seconds unless told otherwise and probes every poll seconds."""
+
+    def __init__(self, label, step_timeout, poll):
+        self.label = label
+        self.step_timeout = step_timeout
+        self.poll = poll
+        self.started = []  # the processes to end, whatever happens
+
+    def log(self, text):
+        print(f"{self.label}: {text}", flush=True)
+
+    def wait_for(self, what, probe, timeout=None):
+        """Returns probe()'s first true value; fails with what was awaited, and the last error that
+        probe raised, after timeout seconds (the drive's step timeout unless given)."""
+        timeout = self.step_timeout if timeout is None else timeout
+        deadline = time.monotonic() + timeout
+        last_error = None
+        while True:
+            try:
+                value = probe()
+                if value:
+                    return value
+            except Exception as e:  # objects vanish while windows change
+                last_error = e
+            if time.monotonic() > deadline:
+                detail = f" (last error: {last_error})" if last_error else ""
+                raise Failure(f"no {what} after {timeout} s{detail}")
+            time.sleep(self.poll)
+
+    def run(self, steps, on_failure, report=None):
+        """Runs steps. A failure is reported through report (the log unless given): a Failure with
+        what its step awaited, anything else with its type and its traceback; then on_failure
+        runs. Every process in started is ended either way. Returns the exit status."""
+        report = report or self.log
+        try:
+            steps()
+            return 0
+        except Exception as e:
+            if isinstance(e, Failure):
+                report(f"FAILED: {e}")
+            else:
+                report(f"FAILED: {type(e).__name__}: {e}")
+                traceback.print_exc()
+            on_failure()
+            return 1
+        finally:
+            for process in self.started:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
