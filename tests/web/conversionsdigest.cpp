@@ -35,12 +35,12 @@ double fromBits(std::uint64_t bits)
     return value;
 }
 
-const QLocale russian(QLocale::Russian, QLocale::Russia);
-const QLocale c = QLocale::c();
-
-// A double written as text in both locales, and the leading number of each of its texts.
+// A double written as general number text in both locales, and read back as a leading number
+// from the first text and from its 17 significant digits.
 void writeDouble(double value)
 {
+    static const QLocale russian(QLocale::Russian, QLocale::Russia);
+    static const QLocale c = QLocale::c();
     const QString text = platform::generalNumberText(value, c);
     const QString comma = platform::generalNumberText(value, russian);
     char exact[40];
