@@ -5,6 +5,7 @@
 #include "shell/windowset.h"
 
 #include "platform/seams/timer.h"
+#include "platform/workarounds/browser.h"
 #include "shell/form1.h"
 #include "shell/navframe.h"
 
@@ -66,7 +67,7 @@ void WindowSet::endProgram()
         if (form)
             form->hide();
     }
-    QCoreApplication::exit(0);
+    platform::leaveEventLoop(0);
 }
 
 void WindowSet::closeRequested(platform::Form *form)

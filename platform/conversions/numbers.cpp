@@ -6,10 +6,20 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <memory>
 #include <string>
+
+// The browser's C++ library (emscripten's libc++) has no floating-point from_chars and to_chars:
+// there the C library reads and writes the same texts. Both read a decimal number correctly
+// rounded, and printf's %.15g is what to_chars's general format with 15 digits is defined as;
+// the C library of the browser has only the C locale's ".", and the texts hold nothing else
+// that a locale could change. The conversion suites run in the browser build to hold it.
+#ifdef Q_OS_WASM
+#define VERTILADA_NUMBERS_BY_C_LIBRARY
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +88,10 @@ double wholeNumber(Reader &in, int base)
 
 double decimalFromChars(const char *begin, const char *end)
 {
+#ifdef VERTILADA_NUMBERS_BY_C_LIBRARY
+    // The number's characters end where the text does: strtod reads all of them.
+    return std::strtod(std::string(begin, end).c_str(), nullptr);
+#else
     double value = 0;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -93,6 +107,7 @@ double decimalFromChars(const char *begin, const char *end)
 #endif
     }
     return value;
+#endif
 }
 
 // Copies the digits from p on, up to the first other character, and returns where it stopped.
@@ -130,7 +145,7 @@ double leadingNumber(QStringView text)
     std::unique_ptr<char[]> large;
     char *const buffer = text.size() < qsizetype(sizeof small)
         ? small
-        : (large = std::make_unique_for_overwrite<char[]>(std::size_t(text.size()))).get();
+        : (large = std::unique_ptr<char[]>(new char[std::size_t(text.size())])).get();
     char *out = buffer;
 
     if (p != end && (*p == u'+' || *p == u'-')) {
@@ -188,12 +203,16 @@ QString generalNumberText(double value, const QLocale &locale)
     if (std::isinf(value))
         return value < 0 ? u"-INF"_s : u"INF"_s;
     char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+#ifdef VERTILADA_NUMBERS_BY_C_LIBRARY
+    const char *const textEnd = buffer + std::snprintf(buffer, sizeof buffer, "%.15g", value);
+#else
+    const char *const textEnd
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+#endif
     QString text;
-    text.reserve(result.ptr - buffer + 2);
+    text.reserve(textEnd - buffer + 2);
     const QString separator = locale.decimalPoint();
-    for (const char *p = buffer; p != result.ptr; ++p) {
+    for (const char *p = buffer; p != textEnd; ++p) {
         if (*p == '.')
             text += separator;
         else if (*p == 'e')

@@ -5,6 +5,7 @@
 #include "platform/window/application.h"
 
 #include "platform/window/style.h"
+#include "platform/workarounds/browser.h"
 #include "platform/workarounds/console.h"
 #include "platform/workarounds/direction.h"
 
@@ -148,6 +149,8 @@ Application::Application(int &argc, char **argv)
 
 void setUpApplication()
 {
+    // In the browser: the fonts, the locale and the placing of windows that a desktop gives.
+    setUpBrowser();
     // One style, the program's own fonts.
     setUpStyle();
     // The program ends on "Выход" only; hiding windows while going between them must not end it.

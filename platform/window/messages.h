@@ -14,7 +14,8 @@ namespace platform {
 
 enum class MsgIcon { None, Error };
 
-// Opens over the window the user sees (parent, if it is visible) and returns when it is closed.
+// Opens over the window the user sees (parent, if it is visible) and returns when it is closed;
+// in the browser it returns at once, the box still modal (platform/window/messages.cpp).
 void showMessage(QWidget *parent, const QString &prompt, const QString &title, MsgIcon icon);
 
 // While one lives, showMessage() records its message and returns at once.
