@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <iterator>
+
 using namespace platform;
 
 namespace {
@@ -44,6 +46,9 @@ const char16_t *const menuButton[]
     = { nullptr, nullptr, u"Command1", u"Command1", u"Command3", u"Command1", u"Command2" };
 const char16_t *const exitButton[]
     = { nullptr, nullptr, u"Command2", u"Command2", u"Command2", u"Command2", u"Command3" };
+// A window added to the program needs its row here before the suite builds.
+static_assert(std::size(menuButton) == WindowSet::formCount + 1);
+static_assert(std::size(exitButton) == WindowSet::formCount + 1);
 
 } // namespace
 
