@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Вертилада contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts that build Qt from Debian's source (scripts/build-web):
+# Sourced by the scripts that build Qt from Debian's source (scripts/build-windows,
+# scripts/build-web):
 # fetch_qt_source DIR unpacks Debian's qt6-base source of the installed version ($qt_version)
 # into DIR/src.
 

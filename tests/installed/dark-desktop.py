@@ -20,6 +20,12 @@ import time
 
 from PIL import Image, ImageChops
 
+# A step's failure, the log and the waits, shared with the other drives (tests/driving.py, read
+# from the source tree, where nothing is written).
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
+from driving import Drive, Failure  # noqa: E402
+
 STEP_TIMEOUT = 10  # seconds for any one thing to appear on the screen
 # A text box's caret blinks (GTK's 1.2 s): a picture is taken again for this long until it is
 # the one it is set against, so that both phases of the caret come by.
@@ -30,23 +36,8 @@ os.makedirs(output, exist_ok=True)
 TODAY = "2026-09-27"
 
 
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(f"dark desktop: {text}", flush=True)
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"no {what} after {timeout} s")
-        time.sleep(0.05)
+runner = Drive("dark desktop", STEP_TIMEOUT, poll=0.05)
+log, wait_for = runner.log, runner.wait_for
 
 
 def run(*args):

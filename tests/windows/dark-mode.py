@@ -18,6 +18,12 @@ import time
 
 from PIL import Image, ImageChops
 
+# A step's failure, the log and the waits, shared with the other drives (tests/driving.py, read
+# from the source tree, where nothing is written).
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
+from driving import Drive, Failure  # noqa: E402
+
 STEP_TIMEOUT = 20  # seconds for any one thing to appear: Wine starts slower than Linux programs
 # A text box's caret blinks: a picture is taken again for this long until it is the light one,
 # so that both phases of the caret come by.
@@ -28,23 +34,8 @@ light_dir = os.path.join(output, "light")
 os.makedirs(os.path.join(output, mode), exist_ok=True)
 
 
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(f"windows dark mode: {text}", flush=True)
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"no {what} after {timeout} s")
-        time.sleep(0.1)
+runner = Drive("windows dark mode", STEP_TIMEOUT, poll=0.1)
+log, wait_for = runner.log, runner.wait_for
 
 
 def xdotool(*args):
