@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Вертилада contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Qt 6.4's platform of the browser (WebAssembly) lacks, given by the program itself. Where it
-// shows: only in the browser build (scripts/build-web); the browser test (tests/web/drive.mjs)
-// compares every window with the desktop's screenshot, reads the page's title and ends the
-// program. What would let it go: a Qt whose browser platform reads the system's fonts and
-// regional settings and places windows itself.
+// What Qt 6.4's platform of the browser (WebAssembly) lacks, given by the program itself.
+// Where: Qt 6.4's browser platform, in the browser build only (scripts/build-web).
+// Symptom: no font but Qt's own, the browser's languages for the locale, every window in the
+// page's corner, a message box without the keyboard, and «Выход» leaving a frozen picture.
+// Test: the browser test (tests/web/drive.mjs): every window against the desktop's screenshot,
+// the page's title, message boxes closed by Enter, and the page's end after «Выход».
+// Goes when: Qt's browser platform reads the system's fonts and regional settings, places and
+// activates windows itself, and returns from the event loop.
 #include "platform/workarounds/browser.h"
 
 #include <QCoreApplication>
