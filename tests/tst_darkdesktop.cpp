@@ -11,6 +11,7 @@
 #include "platform/window/style.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,12 +31,6 @@
 using namespace platform;
 
 namespace {
-
-struct Picture
-{
-    QString what;
-    QImage image;
-};
 
 constexpr QPalette::ColorGroup groups[]
     = { QPalette::Active, QPalette::Inactive, QPalette::Disabled };
@@ -79,67 +74,6 @@ void setDesktop(const QPalette &palette)
     QCoreApplication::processEvents();
 }
 
-QImage pictureOf(QWidget *w)
-{
-    return w->grab().toImage();
-}
-
-// The message box that a press opens, as it is shown.
-QImage messageBoxOf(QObject *context, QPushButton *press)
-{
-    QImage picture;
-    closeNextMessageBox(context, [&](QMessageBox *box) {
-        if (box)
-            picture = pictureOf(box);
-    });
-    press->click();
-    return picture;
-}
-
-// Every window in its first state, every menu of the menu bars, the restaurant with an order
-// (its quantity boxes hold numbers) and the message boxes of the calculator, the calendar and the
-// test, in windows made now.
-QList<Picture> takePictures(QObject *context)
-{
-    QList<Picture> pictures;
-    WindowSet windows;
-    for (int n = 1; n <= WindowSet::formCount; ++n) {
-        windows.goTo(n);
-        Form *f = windows.form(n);
-        QApplication::setActiveWindow(f);
-        if (!QTest::qWaitForWindowActive(f))
-            qWarning("window %d did not become active", n);
-        pictures.append({ u"Form%1"_s.arg(n), pictureOf(f) });
-        auto *bar = f->findChild<QMenuBar *>();
-        for (QAction *title : bar ? bar->actions() : QList<QAction *> {}) {
-            QMenu *menu = title->menu();
-            menu->popup(f->mapToGlobal(QPoint(0, 0)));
-            pictures.append(
-                { u"Form%1 menu %2"_s.arg(n).arg(menu->objectName()), pictureOf(menu) });
-            menu->hide();
-        }
-    }
-    windows.goTo(3);
-    Form *f = windows.form(3);
-    child<QLineEdit>(f, u"Text10")->setText(u"1"_s);
-    child<QLineEdit>(f, u"Text11")->setText(u"0"_s);
-    pictures.append(
-        { u"Form3 division by zero"_s, messageBoxOf(context, child<QPushButton>(f, u"Command6")) });
-    windows.goTo(4);
-    f = windows.form(4);
-    child<QCheckBox>(f, u"Check1")->click();
-    child<QLineEdit>(f, u"Text1")->setText(u"2"_s);
-    child<QPushButton>(f, u"Command1")->click();
-    pictures.append({ u"Form4 ordered"_s, pictureOf(f) });
-    windows.goTo(5);
-    pictures.append({ u"Form5 no birth date"_s,
-        messageBoxOf(context, child<QPushButton>(windows.form(5), u"Command3")) });
-    windows.goTo(6);
-    pictures.append({ u"Form6 answered"_s,
-        messageBoxOf(context, child<QPushButton>(windows.form(6), u"Command1")) });
-    return pictures;
-}
-
 } // namespace
 
 class tst_DarkDesktop : public QObject
@@ -166,15 +100,15 @@ void tst_DarkDesktop::initTestCase()
     setDesktop(darkPalette());
     setUpTestApplication();
     QCoreApplication::processEvents();
-    startedDark = takePictures(this);
+    startedDark = takeWindowPictures(this);
     // The desktop turns light: the toolkit's light palette, for the application only.
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(fusion->standardPalette());
     QCoreApplication::processEvents();
-    light = takePictures(this);
+    light = takeWindowPictures(this);
     // The desktop turns dark again while the program runs.
     setDesktop(darkPalette());
-    darkened = takePictures(this);
+    darkened = takeWindowPictures(this);
 }
 
 void tst_DarkDesktop::paletteIsTheLightDesktops()

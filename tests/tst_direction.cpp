@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "shell/windowset.h"
 #include "testutil.h"
+#include "testwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,89 +29,27 @@ using namespace platform;
 
 namespace {
 
-struct Picture
-{
-    QString what;
-    QImage image;
-};
-
 // The month and weekday names of the calendar's panel, which the locale speaks.
 constexpr QStringView calendarNames[] = { u"Label3", u"Label5" };
 
-QImage pictureOf(QWidget *w)
-{
-    return w->grab().toImage();
-}
-
-// The message box that a press opens, as it is shown.
-QImage messageBoxOf(QObject *context, QPushButton *press, QString *okText)
-{
-    QImage picture;
-    closeNextMessageBox(context, [&](QMessageBox *box) {
-        if (!box)
-            return;
-        picture = pictureOf(box);
-        *okText = box->button(QMessageBox::Ok)->text();
-    });
-    press->click();
-    return picture;
-}
-
-// Every window in its first state, every menu of the menu bars, the answers of the restaurant
-// and the message boxes of the calculator, the calendar and the test. The calendar's names are
-// shown as under ru_RU in the pictures; calendarTexts are the names the locale gave.
+// The pictures of every window (testwindows.h). The calendar's names are shown as under ru_RU in
+// them; calendarTexts are the names the locale gave, okTexts what the boxes' button says.
 QList<Picture> takePictures(QObject *context, QStringList *calendarTexts, QStringList *okTexts)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QList<Picture> pictures;
-    WindowSet windows;
-    for (int n = 1; n <= WindowSet::formCount; ++n) {
-        windows.goTo(n);
-        Form *f = windows.form(n);
-        QApplication::setActiveWindow(f);
-        if (!QTest::qWaitForWindowActive(f))
-            qWarning("window %d did not become active", n);
-        if (n == 5) {
-            for (QStringView name : calendarNames) {
-                auto *label = child<QLabel>(f, name);
-                calendarTexts->append(label->text());
-                label->setText(name == u"Label3" ? monthName(today().month(), russian)
-                                                 : weekdayName(today().dayOfWeek(), russian));
-            }
+    PictureHooks hooks;
+    hooks.beforeWindow = [&](int n, Form *f) {
+        if (n != 5)
+            return;
+        for (QStringView name : calendarNames) {
+            auto *label = child<QLabel>(f, name);
+            calendarTexts->append(label->text());
+            label->setText(name == u"Label3" ? monthName(today().month(), russian)
+                                             : weekdayName(today().dayOfWeek(), russian));
         }
-        pictures.append({ u"Form%1"_s.arg(n), pictureOf(f) });
-        auto *bar = f->findChild<QMenuBar *>();
-        for (QAction *title : bar ? bar->actions() : QList<QAction *> {}) {
-            QMenu *menu = title->menu();
-            menu->popup(f->mapToGlobal(QPoint(0, 0)));
-            pictures.append(
-                { u"Form%1 menu %2"_s.arg(n).arg(menu->objectName()), pictureOf(menu) });
-            menu->hide();
-        }
-    }
-    QString ok;
-    windows.goTo(3);
-    Form *f = windows.form(3);
-    child<QLineEdit>(f, u"Text10")->setText(u"1"_s);
-    child<QLineEdit>(f, u"Text11")->setText(u"0"_s);
-    pictures.append({ u"Form3 division by zero"_s,
-        messageBoxOf(context, child<QPushButton>(f, u"Command6"), &ok) });
-    okTexts->append(ok);
-    windows.goTo(4);
-    f = windows.form(4);
-    child<QCheckBox>(f, u"Check1")->click();
-    child<QLineEdit>(f, u"Text1")->setText(u"2"_s);
-    child<QPushButton>(f, u"Command1")->click();
-    pictures.append({ u"Form4 ordered"_s, pictureOf(f) });
-    windows.goTo(5);
-    pictures.append({ u"Form5 no birth date"_s,
-        messageBoxOf(context, child<QPushButton>(windows.form(5), u"Command3"), &ok) });
-    okTexts->append(ok);
-    windows.goTo(6);
-    pictures.append({ u"Form6 answered"_s,
-        messageBoxOf(context, child<QPushButton>(windows.form(6), u"Command1"), &ok) });
-    okTexts->append(ok);
-    return pictures;
+    };
+    hooks.onBox = [&](QMessageBox *box) { okTexts->append(box->button(QMessageBox::Ok)->text()); };
+    return takeWindowPictures(context, hooks);
 }
 
 // Any widget of the program's windows laid out right to left.
