@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Вертилада contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the drives of a real program share (tests/installed/drive.py on Linux, tests/windows/drive.py
-# under Wine): a step's failure, the log, the wait for what a step awaits, and the run that reports
-# a failure with its step and ends every process the drive started.
+# under Wine, and the dark desktops' drives): a step's failure, the log, the wait for what a step
+# awaits, the run that reports a failure with its step and ends every process the drive started,
+# and, for the drives under Wine, the windows of the X display found and typed into by xdotool.
+import subprocess
 import time
 import traceback
 
@@ -41,6 +43,33 @@ class Drive:
                 detail = f" (last error: {last_error})" if last_error else ""
                 raise Failure(f"no {what} after {timeout} s{detail}")
             time.sleep(self.poll)
+
+    # The X display through xdotool, as the drives under Wine see it: no window manager, and the
+    # windows known by their titles.
+
+    @staticmethod
+    def xdotool(*args):
+        result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10)
+        return result.stdout.split()
+
+    def windows_named(self, title):
+        """The windows shown of exactly that title."""
+        return self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+
+    def window(self, title):
+        """The windows shown of that title, once there is one."""
+        return self.wait_for(f'window "{title}"', lambda: self.windows_named(title))
+
+    def gone(self, title):
+        self.wait_for(f'window "{title}" closed', lambda: not self.windows_named(title))
+
+    def keys(self, win, *names, settle=0.3):
+        """Types the keys into window win, giving it the keyboard first: with no window manager, a
+        window that Wine did not activate itself has to be given it; then waits settle seconds."""
+        if self.xdotool("getwindowfocus") != [win]:
+            self.xdotool("windowfocus", "--sync", win)
+        self.xdotool("key", "--delay", "60", *names)
+        time.sleep(settle)
 
     def run(self, steps, on_failure, report=None):
         """Runs steps. A failure is reported through report (the log unless given): a Failure with

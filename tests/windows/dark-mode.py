@@ -36,32 +36,15 @@ os.makedirs(os.path.join(output, mode), exist_ok=True)
 
 runner = Drive("windows dark mode", STEP_TIMEOUT, poll=0.1)
 log, wait_for = runner.log, runner.wait_for
-
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10)
-    return result.stdout.split()
-
-
-def windows_named(title):
-    return xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+windows_named, gone = runner.windows_named, runner.gone
 
 
 def window(title):
-    return wait_for(f'window "{title}"', lambda: windows_named(title))[0]
-
-
-def gone(title):
-    wait_for(f'window "{title}" closed', lambda: not windows_named(title))
+    return runner.window(title)[0]
 
 
 def keys(win, *names):
-    """Types the keys into window win, giving it the keyboard first: with no window manager, a
-    window that Wine did not activate itself has to be given it."""
-    if xdotool("getwindowfocus") != [win]:
-        xdotool("windowfocus", "--sync", win)
-    xdotool("key", "--delay", "60", *names)
-    time.sleep(0.4)
+    runner.keys(win, *names, settle=0.4)
 
 
 def grab(path):

@@ -33,20 +33,12 @@ wine_run = os.environ["VERTILADA_WINE_RUN"]
 os.makedirs(output, exist_ok=True)
 runner = Drive("windows drive", STEP_TIMEOUT, poll=0.1)
 log, wait_for = runner.log, runner.wait_for
-
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10)
-    return result.stdout.split()
-
-
-def windows_named(title):
-    return xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+windows_named, gone, keys = runner.windows_named, runner.gone, runner.keys
 
 
 def window(title):
     """The program's window of that title, once it is shown and no other window of that title."""
-    found = wait_for(f'window "{title}"', lambda: windows_named(title))
+    found = runner.window(title)
     answers_ui_automation(title, len(found))
     return found[0]
 
@@ -78,19 +70,6 @@ def answers_ui_automation(title, count):
                           "window of Qt's provider of that name")
     uia_read.add((title, count))
     log(f'"{title}": {count} of Qt\'s windows of that name, as UI Automation reads them')
-
-
-def gone(title):
-    wait_for(f'window "{title}" closed', lambda: not windows_named(title))
-
-
-def keys(win, *names):
-    """Types the keys into window win, giving it the keyboard first: with no window manager, a
-    window that Wine did not activate itself has to be given it."""
-    if xdotool("getwindowfocus") != [win]:
-        xdotool("windowfocus", "--sync", win)
-    xdotool("key", "--delay", "60", *names)
-    time.sleep(0.3)
 
 
 def grab(win, name):
