@@ -75,6 +75,15 @@ def frame(window):
             int(geometry["WIDTH"]) + left + right, int(geometry["HEIGHT"]) + top + bottom)
 
 
+def centred(box, window):
+    """How far the box's frame stands from the window's centre, (x, y); a failure beyond 3 px."""
+    centre = lambda f: (f[0] + f[2] / 2, f[1] + f[3] / 2)
+    (bx, by), (wx, wy) = centre(box), centre(window)
+    if abs(bx - wx) > 3 or abs(by - wy) > 3:
+        raise Failure(f"the box's centre is {bx - wx:+.1f}, {by - wy:+.1f} px off the window's")
+    return bx - wx, by - wy
+
+
 def message_box_centred(p):
     """The quiz's verdict box opens centred on the quiz's window, frames included (within 3 px:
     the window manager may give a dialog a thinner bottom edge than a window)."""
@@ -86,11 +95,8 @@ def message_box_centred(p):
                       lambda: len(shown := viewable("Тест")) == 2 and sorted(map(frame, shown),
                                                                              key=lambda f: f[2]))
     small, large = frames
-    centre = lambda f: (f[0] + f[2] / 2, f[1] + f[3] / 2)
-    (bx, by), (wx, wy) = centre(small), centre(large)
-    if abs(bx - wx) > 3 or abs(by - wy) > 3:
-        raise Failure(f"the box's centre is {bx - wx:+.1f}, {by - wy:+.1f} px off the window's")
-    log(f"the message box is centred on its window ({bx - wx:+.1f}, {by - wy:+.1f} px)")
+    dx, dy = centred(small, large)
+    log(f"the message box is centred on its window ({dx:+.1f}, {dy:+.1f} px)")
     press(box, "OK")
     wait_for("message box closed", lambda: not drive.showing(box))
     press(w, "Меню")
@@ -146,10 +152,7 @@ def lost_box_title_fits(p):
     needed = title_width("Результат игры", font, points) + buttons * bar
     if small[2] < needed:
         raise Failure(f"the box is {small[2]} px wide; its title and buttons need {needed} px")
-    centre = lambda f: (f[0] + f[2] / 2, f[1] + f[3] / 2)
-    (bx, by), (wx, wy) = centre(small), centre(large)
-    if abs(bx - wx) > 3 or abs(by - wy) > 3:
-        raise Failure(f"the box's centre is {bx - wx:+.1f}, {by - wy:+.1f} px off the window's")
+    centred(small, large)
     log(f"the lost draw's box is {small[2]} px wide; its title and buttons need {needed} px")
     press(box, "OK")
     wait_for("message box closed", lambda: not drive.showing(box))
