@@ -177,22 +177,17 @@ void showMessage(QWidget *parent, const QString &prompt, const QString &title, M
     Q_UNUSED(accessible);
     const QMessageBox::Icon shown
         = icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
-#ifdef Q_OS_WASM
-    // The browser's event loop cannot run inside a handler (Qt 6.4 would need asyncify, half as
-    // large again, for exec()): the box opens as modal as exec() makes it, and the handler goes
-    // on. Every handler asks for its message last, so nothing waits for the box to close.
     auto *box = new MessageBox(shown, title, prompt, QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-#else
-    MessageBox shownBox(shown, title, prompt, QMessageBox::Ok, over);
-    MessageBox *const box = &shownBox;
-#endif
     box->setObjectName(u"message"_s);
     box->setTextFormat(Qt::PlainText);
     // The program's own "OK", not the toolkit's translation of it.
     box->button(QMessageBox::Ok)->setText(u"OK"_s);
 #ifdef Q_OS_WASM
+    // The browser's event loop cannot run inside a handler (Qt 6.4 would need asyncify, half as
+    // large again, for exec()): the box opens as modal as exec() makes it, and the handler goes
+    // on. Every handler asks for its message last, so nothing waits for the box to close.
+    box->setWindowModality(Qt::ApplicationModal);
     box->show();
 #else
     box->exec();

@@ -4,9 +4,10 @@
 // Where: the Russian keyboard layout, and Qt 6.4's menu bar under Fusion, on every platform.
 // Symptom: the keypad's decimal key types "," under the Russian layout, which no box reads as a
 // decimal point; Alt with a letter types the letter; Alt alone puts the menu bar into a keyboard
-// mode that shows nowhere and swallows what is typed next.
+// mode that shows nowhere and swallows what is typed next; so does Esc from a drop-down (below).
 // Test: tst_keyboard (keysTypedIntoANumberBox, keypadDecimalComputes, menusOpenWithF10AndAlt),
-// and keyboard-layouts (tests/installed/layouts.py) on a real X display in both layouts.
+// and keyboard-layouts (tests/installed/layouts.py) on a real X display in both layouts; for the
+// drop-downs tst_menus and menu-keys.
 // Goes when: the boxes read "," as a decimal point (the decimal key), and Qt's menu bar shows its
 // keyboard mode under Fusion or leaves a lone Alt alone (the lone Alt); that Alt with a letter
 // types nothing is the program's own choice, and stays.
